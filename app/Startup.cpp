@@ -1,0 +1,74 @@
+#include "Startup.h"
+
+#include "AppState.h"
+#include "CommandLine.h"
+#include "FolderOps.h"
+#include "MainConfig.h"
+#include "db/Dialect.h"
+#include "db/QueryOps.h"
+#include "platform/Paths.h"
+#include "platform/Version.h"
+
+namespace app {
+
+QString ProgrammVersionErmitteln() { return platform::ProgramVersion(); }
+
+bool RunCreationStep(AppState& s, const QStringList& arguments, const QString& programFolder,
+                     QString& fatalMessage, QString& warning)
+{
+    s.sProgVersion = ProgrammVersionErmitteln();
+    s.strKurzname.clear();
+    s.strPasswort.clear();
+    s.strIniFile = platform::JoinPath(programFolder, QStringLiteral("DORNAT.INI"));
+    ReadCommandLine(arguments, s);
+    ReadMainConfig(s, programFolder);
+
+    if (!db::IsKnownDriverName(s.sDriverID)) {
+        fatalMessage = QStringLiteral(
+                           "Unbekannte Datenbank-Art \"%1\" in der Konfiguration (%2, Abschnitt "
+                           "Options, Schlüssel DatabaseDriverName)!\r\nErlaubt sind MSSQL, MYSQL, "
+                           "ORACLE und SQLITE. Das Programm wird beendet.")
+                           .arg(s.sDriverID, s.strIniFile);
+        return false;
+    }
+    db::SetSqlDialect(db::DialectFromDriverName(s.sDriverID));
+
+    db::ConnectionSettings settings;
+    settings.kindName = s.sDriverID;
+    settings.dataSourceName = s.strDataBase;
+    settings.serverName = s.strSQLServerName;
+    settings.databaseName = s.strDatabaseName;
+    settings.password = s.sSQLPW;
+    settings.userName = s.sSQLUser;
+    settings.useDatabaseLogin = s.bUseSQLUser;
+    db::ConnectDatabase(s.connection, s.strIniFile, settings, s.sErrorMessage, s.iErrorCode, 0);
+    if (s.iErrorCode > 0) {
+        fatalMessage = s.sErrorMessage;
+        return false;
+    }
+
+    s.sPublicFolder = platform::IncludeTrailingPathDelim(platform::JoinPath(
+        platform::PublicDocumentsFolder(),
+        QStringLiteral("Kelmora") + platform::PathDelim() + QStringLiteral("Tolvana")));
+    int code = 0;
+    QString message;
+    if (!VerzeichnisSicherstellen(s.sPublicFolder, code, message)) warning = message;
+    return true;
+}
+
+void PrepareDateFormat(AppState& s)
+{
+    if (s.sDriverID != QLatin1String("MSSQL")) return;
+    db::QueryClose(s.qry1);
+    db::QueryExecSql(s.qry1, {QStringLiteral("SET DATEFORMAT dmy")});
+    db::QueryClose(s.qry1);
+}
+
+void SetUserFolders(AppState& s)
+{
+    VerzeichnisPruefen(s.strUserDir, false, false);
+    s.strUserFile = platform::JoinPath(s.strUserDir, s.strKurzname + QStringLiteral(".CFG"));
+    s.strUserDir = platform::JoinPath(s.strUserDir, s.strKurzname);
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include "app/AppState.h"
+#include "app/Startup.h"
+#include "db/DbError.h"
+#include "db/Dialect.h"
+
+using namespace app;
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+TEST(Startup, WithoutConfigurationTheSqlServerDefaultsFailAndEndTheRun)
+{
+    QTemporaryDir dir;
+    AppState s;
+    QString fatal, warning;
+    EXPECT_FALSE(RunCreationStep(s, {}, dir.path(), fatal, warning));
+    EXPECT_TRUE(s.iErrorCode == 5 || s.iErrorCode == 3) << s.iErrorCode;
+    EXPECT_EQ(fatal, s.sErrorMessage);
+    EXPECT_EQ(s.strIniFile, dir.filePath(QStringLiteral("DORNAT.INI")));
+}
+
+TEST(Startup, UnknownDatabaseKindIsAClearStartUpError)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("X.INI")), "[Options]\nDatabaseDriverName=Postgres\n");
+    AppState s;
+    QString fatal, warning;
+    EXPECT_FALSE(RunCreationStep(s, {QStringLiteral("/K=") + dir.filePath(QStringLiteral("X"))}, dir.path(), fatal, warning));
+    EXPECT_TRUE(fatal.contains(QStringLiteral("\"Postgres\""))) << fatal.toStdString();
+    EXPECT_FALSE(s.connection.isOpen());
+}
+
+TEST(Startup, EmbeddedDatabaseConnectsAndThePublicFolderIsCreated)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("DORNAT.INI")),
+              "[Options]\nDatabaseDriverName=SQLITE\nDatabaseName=demo.sqlite\nDatabase=DEMO\n");
+    writeFile(dir.filePath(QStringLiteral("demo.sqlite")), "");
+    QTemporaryDir pub;
+    const QByteArray oldPublic = qgetenv("TOLVANA_PUBLIC_DIR");
+    qputenv("TOLVANA_PUBLIC_DIR", pub.path().toLocal8Bit());
+    AppState s;
+    QString fatal, warning;
+    ASSERT_TRUE(RunCreationStep(s, {QStringLiteral("/U=demo"), QStringLiteral("/AUFTRNR=7")}, dir.path(), fatal, warning))
+        << fatal.toStdString();
+    qputenv("TOLVANA_PUBLIC_DIR", oldPublic);
+    EXPECT_TRUE(s.connection.isOpen());
+    EXPECT_EQ(db::SqlDialect(), db::DialectSqlite);
+    EXPECT_EQ(s.strKurzname, QStringLiteral("demo"));
+    EXPECT_EQ(s.iAuftrNr, 7);
+    EXPECT_TRUE(s.sPublicFolder.endsWith(QStringLiteral("Kelmora/Tolvana/")));
+    EXPECT_TRUE(QDir(s.sPublicFolder).exists());
+    EXPECT_FALSE(s.sProgVersion.isEmpty());
+    EXPECT_TRUE(warning.isEmpty());
+
+    // The date order statement goes to SQL Server only, and only for the exact kind name.
+    s.sDriverID = QStringLiteral("mssql");
+    EXPECT_NO_THROW(PrepareDateFormat(s));
+    s.sDriverID = QStringLiteral("MSSQL");
+    EXPECT_THROW(PrepareDateFormat(s), db::DbError) << "sent, and SQLite rejects it";
+    db::SetSqlDialect(db::DialectMssql);
+}
+
+TEST(Startup, UserFoldersFollowTheShortName)
+{
+    QTemporaryDir dir;
+    AppState s;
+    s.strUserDir = dir.filePath(QStringLiteral("User"));
+    s.strKurzname = QStringLiteral("MEIER");
+    SetUserFolders(s);
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("User"))).exists());
+    EXPECT_EQ(s.strUserFile, dir.filePath(QStringLiteral("User/MEIER.CFG")));
+    EXPECT_EQ(s.strUserDir, dir.filePath(QStringLiteral("User/MEIER")));
+    EXPECT_FALSE(QDir(s.strUserDir).exists()) << "the subfolder is not created here";
+}

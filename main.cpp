@@ -1,0 +1,3 @@
+#include "app/mainwindow/MainProgram.h"
+
+int main(int argc, char** argv) { return app::RunMainProgram(argc, argv); }

@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "db/Connection.h"
+
+namespace testsupport {
+
+enum class DbKind { SQLite, MariaDB };
+
+// SQLite always; MariaDB when the test script started a server and named it in
+// TOLVANA_TEST_MARIADB ("host=127.0.0.1;port=3307;user=root;password=").
+std::vector<DbKind> DatabaseKinds();
+std::string DbKindName(const testing::TestParamInfo<DbKind>& info);
+
+// A fresh database with the suite's schema for each test, on the kind of the parameter,
+// with the dialect set to match. The connection is the program's own connection object.
+class DatabaseTest : public testing::TestWithParam<DbKind> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    bool isMariaDb() const { return GetParam() == DbKind::MariaDB; }
+    // Executes statements written with the table marker; fails the test on an error.
+    void exec(const QString& statement);
+    void execAll(const QStringList& statements);
+    // The first column of the first row, as text.
+    QString scalar(const QString& statement);
+
+    QTemporaryDir tempDir;
+    db::Connection connection{QStringLiteral("testdb")};
+
+private:
+    QString m_mariaDbName;
+};
+
+}  // namespace testsupport
+
+#define TOLVANA_DATABASE_TEST_SUITE(Suite)                                                 \
+    INSTANTIATE_TEST_SUITE_P(Db, Suite, testing::ValuesIn(testsupport::DatabaseKinds()),  \
+                             testsupport::DbKindName)
