@@ -54,11 +54,11 @@ bool Fill(QSqlDatabase& db, const DemoOptions& options, QString* error)
 
 }  // namespace
 
-std::optional<MariaDbServer> MariaDbServerFromSpec(const QString& spec)
+std::optional<MariaDbServer> ParseMariaDbServer(const QString& text)
 {
-    if (spec.trimmed().isEmpty()) return std::nullopt;
+    if (text.trimmed().isEmpty()) return std::nullopt;
     MariaDbServer server;
-    for (const QString& part : spec.split(';', Qt::SkipEmptyParts)) {
+    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
         const QString key = part.section('=', 0, 0).trimmed().toLower();
         const QString value = part.section('=', 1);
         if (key == "host") server.host = value.trimmed();

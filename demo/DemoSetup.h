@@ -13,12 +13,12 @@ struct MariaDbServer {
     int port = 3306;
     QString user = QStringLiteral("root");
     QString password;
-    QString database;  // empty in a spec; set before use
+    QString database;  // not part of the settings text; set before use
 };
 
 // Reads "host=127.0.0.1;port=3307;user=root;password=" (the test environment's form);
 // keys are case-insensitive, missing keys keep their defaults. Empty text: no server.
-std::optional<MariaDbServer> MariaDbServerFromSpec(const QString& spec);
+std::optional<MariaDbServer> ParseMariaDbServer(const QString& text);
 
 // Adds a QMYSQL connection named connectionName and opens it; with createDatabase the
 // database is first created when missing. On failure the connection is removed again.

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # A throwaway MariaDB server on loopback for the tests: mariadb.sh start DIR PORT | stop DIR
+# Table names are case-insensitive, as on the Windows servers the suite runs on: the
+# program writes table names in lower case but qualifies columns with upper-case names.
 set -euo pipefail
 cmd=$1; dir=$2
 case "$cmd" in
@@ -11,7 +13,7 @@ start)
   mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/mysqld.sock" --port="$port" \
     --bind-address=127.0.0.1 --user=root --pid-file="$dir/mysqld.pid" --log-error="$dir/err.log" \
     --skip-log-bin --innodb-buffer-pool-size=64M --character-set-server=utf8mb4 \
-    --lower-case-table-names=0 >/dev/null 2>&1 &
+    --lower-case-table-names=1 >/dev/null 2>&1 &
   for _ in $(seq 1 60); do
     if mariadb-admin --no-defaults --socket="$dir/mysqld.sock" -uroot ping >/dev/null 2>&1; then
       exit 0

@@ -22,7 +22,9 @@ QString Resolve(DbKind kind, QString sql)
 }
 
 // Statements as the program sends them (abridged to one of each shape), so a
-// missing or misspelt column fails here and not in some page's test.
+// missing or misspelt column fails here and not in some page's test. Columns
+// qualified by a table name get an alias of that name: with case-sensitive table
+// names (MariaDB on Linux) "ADR.ADRNR" does not find the table "adr".
 const QStringList& ProgramStatements()
 {
     static const QStringList list{
@@ -48,7 +50,7 @@ const QStringList& ProgramStatements()
         "UPDATE ~MARTBILD SET BILDKENNZ=1 WHERE ARTNR='X' and LFDNR=1",
         "select ADRNR,KURZNAME,ORT,TELGESCH,TELPRIV,TELMOBIL,TELEFAX,MAIL,ANSCHRIFT,BEMERKUNG,HOMEPAGE,"
         "LANDKENNZ,PLZ,STR,STICHWORT,KUNDENNR,LIEFERNR,(select COUNT(*) from ~DOKUMENT DOKUMENT where "
-        "ADR.ADRNR = DOKUMENT.D_BEZUG_ADRNR) as ANZAHL from ~ADR where ADRNR > 0 AND (INAKTIV = 0 or "
+        "ADR.ADRNR = DOKUMENT.D_BEZUG_ADRNR) as ANZAHL from ~ADR ADR where ADRNR > 0 AND (INAKTIV = 0 or "
         "INAKTIV is null) ORDER BY KURZNAME",
         "select ADRNR, KURZNAME, ANSCHRIFT, STR, LANDKENNZ, PLZ, ORT, LAND, SPRACHE, TELGESCH, "
         "TELMOBIL, TELEFAX, MAIL, STICHWORT, KUNDENNR, LIEFERNR, BEMERKUNG, HOMEPAGE, INAKTIV, "
@@ -106,7 +108,7 @@ const QStringList& ProgramStatements()
         "RABATTBETR,GESBETRAG,FREMDMENGE,RESERVEMENGE,MIETPREIS_A_B,PREISART,BER_EINHEIT,MWSTKENNZ,"
         "KAP_PAUSCHAL,AUS_AUFTRPOS_ID_STRING,FaktorManuell from ~RECHPO RECHPO where RECHNR=1 order by "
         "POSNR,UNTPOSNR",
-        "SELECT * from ~BESTKO where BESTNR > 0 and (BESTKO.LIEFAUFTRNR like ('%1%') or "
+        "SELECT * from ~BESTKO BESTKO where BESTNR > 0 and (BESTKO.LIEFAUFTRNR like ('%1%') or "
         "BESTKO.ZUVERANSTNAME like ('%1%') or BESTKO.VOrtKurzname like ('%1%')) and KENNZMIETEKAUF=2 "
         "ORDER BY ADRKURZNAME ,BESTNR DESC",
         "select * FROM ~BESTPO WHERE BESTNR=1 AND StatusNr in (1,2) ORDER BY BESTNR,POSNR,UNTPOSNR",
@@ -135,14 +137,6 @@ TEST_P(DemoSchemaTest, ProgramStatementsRunOnTheFreshSchema)
     ASSERT_TRUE(CreateSchema(db, GetParam(), &error)) << error.toStdString();
 
     QSqlQuery query(db);
-    if (GetParam() == DbKind::MariaDB) {
-        // The program qualifies columns with upper-case table names ("ADR.ADRNR" after
-        // "FROM adr"), which MariaDB accepts only with case-insensitive table names, as
-        // servers on Windows have them.
-        ASSERT_TRUE(query.exec("SELECT @@lower_case_table_names") && query.next());
-        ASSERT_NE(query.value(0).toInt(), 0)
-            << "start the test server with --lower-case-table-names=1";
-    }
     for (const QString& statement : ProgramStatements()) {
         const QString sql = Resolve(GetParam(), statement);
         EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n"

@@ -61,16 +61,16 @@ TEST(DemoSetup, ExistingDatabaseIsReplacedOnlyWithForce)
     EXPECT_TRUE(QFile::exists(dir.filePath("DORNAT.INI")));
 }
 
-TEST(DemoSetup, MariaDbSpecIsParsedWithDefaults)
+TEST(DemoSetup, MariaDbSettingsAreParsedWithDefaults)
 {
-    EXPECT_FALSE(MariaDbServerFromSpec("").has_value());
-    const auto full = MariaDbServerFromSpec("host=10.0.0.5;port=3307;user=tester;password=a=b");
+    EXPECT_FALSE(ParseMariaDbServer("").has_value());
+    const auto full = ParseMariaDbServer("host=10.0.0.5;port=3307;user=tester;password=a=b");
     ASSERT_TRUE(full.has_value());
     EXPECT_EQ(full->host, "10.0.0.5");
     EXPECT_EQ(full->port, 3307);
     EXPECT_EQ(full->user, "tester");
     EXPECT_EQ(full->password, "a=b");  // only the first "=" separates
-    const auto partial = MariaDbServerFromSpec("PORT=3310;password=");
+    const auto partial = ParseMariaDbServer("PORT=3310;password=");
     ASSERT_TRUE(partial.has_value());
     EXPECT_EQ(partial->host, "127.0.0.1");
     EXPECT_EQ(partial->port, 3310);
@@ -80,7 +80,7 @@ TEST(DemoSetup, MariaDbSpecIsParsedWithDefaults)
 
 TEST(DemoSetup, MariaDbInstallationNamesTheServer)
 {
-    auto server = MariaDbServerFromSpec(qEnvironmentVariable("TOLVANA_TEST_MARIADB"));
+    auto server = ParseMariaDbServer(qEnvironmentVariable("TOLVANA_TEST_MARIADB"));
     if (!server) GTEST_SKIP() << "TOLVANA_TEST_MARIADB is not set";
     server->database = "tolvana_demo_setup_test";
     QTemporaryDir dir;

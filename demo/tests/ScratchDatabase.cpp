@@ -24,7 +24,7 @@ ScratchDatabase::ScratchDatabase(DbKind kind)
         if (!db.open()) unavailable_ = "SQLite could not be opened";
         return;
     }
-    const auto server = MariaDbServerFromSpec(qEnvironmentVariable("TOLVANA_TEST_MARIADB"));
+    const auto server = ParseMariaDbServer(qEnvironmentVariable("TOLVANA_TEST_MARIADB"));
     if (!server) {
         unavailable_ = "TOLVANA_TEST_MARIADB is not set";
         connection_.clear();
