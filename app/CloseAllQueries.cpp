@@ -4,8 +4,7 @@
 
 namespace app {
 
-void CloseAllQueries(QObject* window)
-{
+void CloseAllQueries(QObject* window) {
     if (!window) return;
     for (db::Query* query : window->findChildren<db::Query*>())
         if (query->isOpen()) query->close();

@@ -37,15 +37,26 @@ public:
     void loadLayout();
     void saveLayout() const;
 
+    // One column as the user arranged it.
+    struct ColumnState {
+        QString field;
+        int width = 0;
+        bool visible = true;
+    };
+    QList<ColumnState> currentLayout() const;
+
 signals:
     void titleClicked(const QString& field);
     void rowActivated(int row);  // double click or Enter
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyColumnWidths();
+    void applyLayout(const QList<ColumnState>& layout);
+    void markChangedByUser();
     void followQueryRow();
     void selectionToQuery(const QModelIndex& current);
 
@@ -54,6 +65,9 @@ private:
     QString m_settingsFile;
     QString m_section;
     bool m_syncing = false;
+    bool m_userOnHeader = false;             // a mouse button is down on the column titles
+    bool m_newColumns = false;               // setColumns runs: the designed layout counts
+    QList<ColumnState> m_layoutBeforeReset;  // kept while the query reopens
 };
 
 // Prepares every data grid of the window for the layout store (section window name +

@@ -10,18 +10,15 @@
 namespace app {
 
 HintHandler::HintHandler(QWidget* window, StatusBar* statusBar)
-    : QObject(window), m_window(window), m_statusBar(statusBar)
-{
+    : QObject(window), m_window(window), m_statusBar(statusBar) {
     qApp->installEventFilter(this);
 }
 
-HintHandler::~HintHandler()
-{
+HintHandler::~HintHandler() {
     if (qApp) qApp->removeEventFilter(this);
 }
 
-bool HintHandler::belongsToWindow(QObject* object) const
-{
+bool HintHandler::belongsToWindow(QObject* object) const {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !m_window) return false;
     if (widget->window() == m_window) return true;
@@ -30,36 +27,35 @@ bool HintHandler::belongsToWindow(QObject* object) const
     return menu && menu->parentWidget() && menu->parentWidget()->window() == m_window;
 }
 
-bool HintHandler::eventFilter(QObject* watched, QEvent* event)
-{
+bool HintHandler::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Enter:
-        if (belongsToWindow(watched)) {
-            auto* w = static_cast<QWidget*>(watched);
-            hintChanged(w->statusTip().isEmpty() ? w->toolTip() : w->statusTip());
-        }
-        break;
-    case QEvent::Leave:
-        // Back on the surrounding control: its hint counts again.
-        if (belongsToWindow(watched)) {
-            if (QWidget* parent = static_cast<QWidget*>(watched)->parentWidget())
-                hintChanged(parent->statusTip().isEmpty() ? parent->toolTip() : parent->statusTip());
-        }
-        break;
-    case QEvent::StatusTip:
-        if (belongsToWindow(watched)) {
-            hintChanged(static_cast<QStatusTipEvent*>(event)->tip());
-            return true;  // the status bar shows it in its hint panel, not as a message
-        }
-        break;
-    default:
-        break;
+        case QEvent::Enter:
+            if (belongsToWindow(watched)) {
+                auto* w = static_cast<QWidget*>(watched);
+                hintChanged(w->statusTip().isEmpty() ? w->toolTip() : w->statusTip());
+            }
+            break;
+        case QEvent::Leave:
+            // Back on the surrounding control: its hint counts again.
+            if (belongsToWindow(watched)) {
+                if (QWidget* parent = static_cast<QWidget*>(watched)->parentWidget())
+                    hintChanged(parent->statusTip().isEmpty() ? parent->toolTip()
+                                                              : parent->statusTip());
+            }
+            break;
+        case QEvent::StatusTip:
+            if (belongsToWindow(watched)) {
+                hintChanged(static_cast<QStatusTipEvent*>(event)->tip());
+                return true;  // the status bar shows it in its hint panel, not as a message
+            }
+            break;
+        default:
+            break;
     }
     return false;
 }
 
-void HintHandler::hintChanged(const QString& hint)
-{
+void HintHandler::hintChanged(const QString& hint) {
     if (m_statusBar) m_statusBar->setHint(hint);
     ResetBusyPointer();
 }

@@ -1,5 +1,7 @@
 #include "Login.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <memory>
 
 #include "AppState.h"
@@ -10,9 +12,6 @@
 #include "db/SqlLiterals.h"
 #include "platform/Modal.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace app {
 
 namespace {
@@ -22,9 +21,9 @@ struct QueryCloser {
     ~QueryCloser() { db::QueryClose(query); }
 };
 
-bool silentLogin(AppState& s)
-{
-    db::QueryOpenSql(s.qry1, {QStringLiteral("Select * FROM ~KELUSER WHERE KURZNAME=") + db::SqlStr(s.strKurzname)});
+bool silentLogin(AppState& s) {
+    db::QueryOpenSql(s.qry1, {QStringLiteral("Select * FROM ~KELUSER WHERE KURZNAME=") +
+                              db::SqlStr(s.strKurzname)});
     if (s.qry1.isEmpty()) {
         db::ShowError(QStringLiteral("Falsche Anmeldung!\r\nBitte Kurznamen überprüfen!"));
         return false;
@@ -37,8 +36,7 @@ bool silentLogin(AppState& s)
     return true;
 }
 
-void takeUserRow(AppState& s)
-{
+void takeUserRow(AppState& s) {
     const db::Query& q = s.qry1;
     const QString vorname = db::FieldStr(q, QStringLiteral("Vorname"));
     const QString nachname = db::FieldStr(q, QStringLiteral("Nachname"));
@@ -50,8 +48,7 @@ void takeUserRow(AppState& s)
 }
 }  // namespace
 
-bool BenutzerAnmelden(AppState& s)
-{
+bool BenutzerAnmelden(AppState& s) {
     QueryCloser closer{s.qry1};
     auto dialog = std::make_unique<TDlgAnmeldung>(s);
     dialog->labVersion->setText(s.sProgVersion);
@@ -60,8 +57,10 @@ bool BenutzerAnmelden(AppState& s)
     if (!s.strPasswort.isEmpty()) {
         s.bAnmeldungOk = silentLogin(s);
     } else {
-        db::QueryOpenSql(s.qry1, {QStringLiteral("Select * FROM ~KELUSER WHERE KURZNAME=") + db::SqlStr(s.strKurzname)});
-        s.bAnmeldungOk = platform::Modal::execDialog(dialog.get(), QStringLiteral("Dialog:TDlgAnmeldung")) == 1;
+        db::QueryOpenSql(s.qry1, {QStringLiteral("Select * FROM ~KELUSER WHERE KURZNAME=") +
+                                  db::SqlStr(s.strKurzname)});
+        s.bAnmeldungOk =
+            platform::Modal::execDialog(dialog.get(), QStringLiteral("Dialog:TDlgAnmeldung")) == 1;
     }
     if (s.bAnmeldungOk) takeUserRow(s);
     return s.bAnmeldungOk;

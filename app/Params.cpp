@@ -8,29 +8,27 @@
 namespace app {
 
 namespace {
-QStringList paramStatement(const QString& fields, const QString& name, const QString& variant)
-{
+QStringList paramStatement(const QString& fields, const QString& name, const QString& variant) {
     return {QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ~KELPARAM"),
             QStringLiteral("where UPPER(PARAMNAME)='") + name.toUpper() + QLatin1Char('\''),
             QStringLiteral("and UPPER(PARAMVARIANTE)='") + variant.toUpper() + QLatin1Char('\'')};
 }
 }  // namespace
 
-bool ParamExists(db::Query& query, const QString& name, const QString& variant)
-{
+bool ParamExists(db::Query& query, const QString& name, const QString& variant) {
     db::QueryClose(query);
-    db::QueryOpenSql(query, paramStatement(QStringLiteral("PARAMNAME,PARAMVARIANTE"), name, variant));
+    db::QueryOpenSql(query,
+                     paramStatement(QStringLiteral("PARAMNAME,PARAMVARIANTE"), name, variant));
     const bool found = !query.isEmpty();
     db::QueryClose(query);
     return found;
 }
 
 QString ParamText1(db::Query& query, const QString& name, const QString& variant,
-                   const QString& defaultText)
-{
+                   const QString& defaultText) {
     db::QueryClose(query);
-    db::QueryOpenSql(query,
-                     paramStatement(QStringLiteral("PARAMNAME,PARAMVARIANTE,PARAMTEXT1"), name, variant));
+    db::QueryOpenSql(
+        query, paramStatement(QStringLiteral("PARAMNAME,PARAMVARIANTE,PARAMTEXT1"), name, variant));
     QString text = defaultText;
     if (!query.isEmpty()) {
         query.first();
@@ -40,8 +38,7 @@ QString ParamText1(db::Query& query, const QString& name, const QString& variant
     return text;
 }
 
-bool MindestlaengePruefen(QLabel* panel, const QString& text, int minimum)
-{
+bool MindestlaengePruefen(QLabel* panel, const QString& text, int minimum) {
     const bool tooShort = text.size() < minimum;
     if (panel) {
         if (tooShort)

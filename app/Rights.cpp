@@ -15,8 +15,7 @@ class RightsLock : public QObject {
 public:
     explicit RightsLock(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::EnabledChange) {
             auto* w = static_cast<QWidget*>(watched);
             if (w->isEnabled()) w->setEnabled(false);
@@ -25,8 +24,7 @@ public:
     }
 };
 
-void lockAction(QAction* action)
-{
+void lockAction(QAction* action) {
     action->setEnabled(false);
     if (action->property("tolvanaRightsLock").toBool()) return;
     action->setProperty("tolvanaRightsLock", true);
@@ -35,16 +33,14 @@ void lockAction(QAction* action)
     });
 }
 
-void lockWidget(QWidget* widget)
-{
+void lockWidget(QWidget* widget) {
     widget->setEnabled(false);
     if (widget->findChild<RightsLock*>(QString(), Qt::FindDirectChildrenOnly)) return;
     new RightsLock(widget);
 }
 }  // namespace
 
-int UserRightLevel(db::Query& query, const QString& module, const QString& shortName)
-{
+int UserRightLevel(db::Query& query, const QString& module, const QString& shortName) {
     QString name = module;
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0) name.truncate(dot);
@@ -56,8 +52,7 @@ int UserRightLevel(db::Query& query, const QString& module, const QString& short
     return db::FieldInt(query, QStringLiteral("CODE"));
 }
 
-QStringList LockedControlNames(int level)
-{
+QStringList LockedControlNames(int level) {
     QStringList names;
     if (level < kLevelDeleteMoveRename)
         names << QStringLiteral("btnVerknLoeschen") << QStringLiteral("btnDokVerschieben")
@@ -68,14 +63,15 @@ QStringList LockedControlNames(int level)
     return names;
 }
 
-void LockControlsByRights(QObject* root, int level)
-{
+void LockControlsByRights(QObject* root, int level) {
     if (!root) return;
     const QStringList names = LockedControlNames(level);
     for (QObject* o : root->findChildren<QObject*>()) {
         if (!names.contains(o->objectName())) continue;
-        if (auto* w = qobject_cast<QWidget*>(o)) lockWidget(w);
-        else if (auto* a = qobject_cast<QAction*>(o)) lockAction(a);
+        if (auto* w = qobject_cast<QWidget*>(o))
+            lockWidget(w);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            lockAction(a);
     }
 }
 

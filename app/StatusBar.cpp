@@ -5,8 +5,7 @@
 namespace app {
 
 namespace {
-QLabel* field(QWidget* parent, const QString& name, const QString& hint, int minimumWidth)
-{
+QLabel* field(QWidget* parent, const QString& name, const QString& hint, int minimumWidth) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setToolTip(hint);
@@ -18,8 +17,7 @@ QLabel* field(QWidget* parent, const QString& name, const QString& hint, int min
 }
 }  // namespace
 
-StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
-{
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("panStatus"));
     setSizeGripEnabled(true);
     panHint = new QLabel(this);
@@ -35,8 +33,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
     addPermanentWidget(panDB);
 }
 
-void StatusBar::setHint(const QString& text)
-{
+void StatusBar::setHint(const QString& text) {
     panHint->setBackgroundRole(QPalette::Button);
     panHint->setForegroundRole(QPalette::ButtonText);
     panHint->setText(text);
@@ -44,8 +41,7 @@ void StatusBar::setHint(const QString& text)
 
 QString StatusBar::hint() const { return panHint->text(); }
 
-void StatusBar::setUser(const QString& shortName, const QString& fullName)
-{
+void StatusBar::setUser(const QString& shortName, const QString& fullName) {
     panUser->setText(shortName);
     panUser->setToolTip(shortName + QStringLiteral(" (") + fullName + QLatin1Char(')'));
 }

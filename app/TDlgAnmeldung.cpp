@@ -25,14 +25,12 @@ namespace app {
 namespace {
 const QString kWrongPassword = QStringLiteral("Das Kennwort ist falsch, bitte korrekt eingeben!");
 
-QStringList userStatement(const QString& shortName)
-{
+QStringList userStatement(const QString& shortName) {
     return {QStringLiteral("Select * FROM ~KELUSER WHERE KURZNAME=") + db::SqlStr(shortName)};
 }
 }  // namespace
 
-TDlgAnmeldung::TDlgAnmeldung(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
-{
+TDlgAnmeldung::TDlgAnmeldung(AppState& state, QWidget* parent) : QDialog(parent), m_state(state) {
     setObjectName(QStringLiteral("DlgAnmeldung"));
     setWindowTitle(kAppTitle + QStringLiteral(" - Anmelden..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -47,14 +45,16 @@ TDlgAnmeldung::TDlgAnmeldung(AppState& state, QWidget* parent) : QDialog(parent)
     fldKurzname = new QLineEdit(this);
     fldKurzname->setObjectName(QStringLiteral("fldKurzname"));
     fldKurzname->setValidator(new UpperCaseValidator(fldKurzname));
-    fldKurzname->setToolTip(QStringLiteral("Geben Sie hier Ihr Namenskürzel ein. Mit der TAB-Taste weiter."));
+    fldKurzname->setToolTip(
+        QStringLiteral("Geben Sie hier Ihr Namenskürzel ein. Mit der TAB-Taste weiter."));
 
     fldPasswort = new QLineEdit(this);
     fldPasswort->setObjectName(QStringLiteral("fldPasswort"));
     fldPasswort->setEchoMode(QLineEdit::Password);
     fldPasswort->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
-    fldPasswort->setToolTip(QStringLiteral("Geben Sie hier Ihr Passwort ein. Mit [Ok] weiter.\n"
-                                           "(Erst NACH der Passwort-Eingabe wird OK bzw. ENTER möglich!)"));
+    fldPasswort->setToolTip(
+        QStringLiteral("Geben Sie hier Ihr Passwort ein. Mit [Ok] weiter.\n"
+                       "(Erst NACH der Passwort-Eingabe wird OK bzw. ENTER möglich!)"));
 
     EditDatabase = new QLineEdit(this);
     EditDatabase->setObjectName(QStringLiteral("EditDatabase"));
@@ -113,23 +113,20 @@ TDlgAnmeldung::TDlgAnmeldung(AppState& state, QWidget* parent) : QDialog(parent)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-bool TDlgAnmeldung::event(QEvent* event)
-{
+bool TDlgAnmeldung::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
     return QDialog::event(event);
 }
 
-void TDlgAnmeldung::showEvent(QShowEvent* event)
-{
+void TDlgAnmeldung::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FormActivate();
 }
 
-bool TDlgAnmeldung::eventFilter(QObject* watched, QEvent* event)
-{
+bool TDlgAnmeldung::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
     if (watched == fldPasswort && event->type() == QEvent::FocusOut) {
         // Only a move of the focus inside the dialog counts, not another window coming up;
@@ -142,27 +139,25 @@ bool TDlgAnmeldung::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TDlgAnmeldung::handleKey(QKeyEvent* event)
-{
+bool TDlgAnmeldung::handleKey(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_F1:
-        btnHelpClick();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!btnOk->isEnabled()) return false;
-        btnOkClick();
-        return true;
-    default:
-        return false;
+        case Qt::Key_F1:
+            btnHelpClick();
+            return true;
+        case Qt::Key_Escape:
+            reject();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!btnOk->isEnabled()) return false;
+            btnOkClick();
+            return true;
+        default:
+            return false;
     }
 }
 
-void TDlgAnmeldung::FormActivate()
-{
+void TDlgAnmeldung::FormActivate() {
     if (!m_state.strKurzname.isEmpty()) {
         fldKurzname->setText(m_state.strKurzname.toUpper());
         fldPasswort->setFocus(Qt::OtherFocusReason);
@@ -172,35 +167,33 @@ void TDlgAnmeldung::FormActivate()
 
 void TDlgAnmeldung::fldPasswortChange() { btnOk->setEnabled(!fldPasswort->text().isEmpty()); }
 
-bool TDlgAnmeldung::storedPasswordMatches() const
-{
-    return db::FieldStr(m_state.qry1, QStringLiteral("Passwort")) == EncodePassword(fldPasswort->text());
+bool TDlgAnmeldung::storedPasswordMatches() const {
+    return db::FieldStr(m_state.qry1, QStringLiteral("Passwort")) ==
+           EncodePassword(fldPasswort->text());
 }
 
-void TDlgAnmeldung::rejectName(const QString& message)
-{
+void TDlgAnmeldung::rejectName(const QString& message) {
     db::ShowError(message);
     fldKurzname->clear();
     fldKurzname->setFocus(Qt::OtherFocusReason);
 }
 
-void TDlgAnmeldung::rejectPassword()
-{
+void TDlgAnmeldung::rejectPassword() {
     db::ShowError(kWrongPassword);
     fldPasswort->clear();
     fldPasswort->setFocus(Qt::OtherFocusReason);
 }
 
 // The check while typing, before OK: the name and the password as far as known.
-void TDlgAnmeldung::fldPasswortExit()
-{
+void TDlgAnmeldung::fldPasswortExit() {
     if (fldPasswort->text().isEmpty()) return;
     const QString name = fldKurzname->text().left(10);
     db::QueryOpenSql(m_state.qry1, userStatement(name));
     if (m_state.qry1.isEmpty()) {
         db::QueryClose(m_state.qry1);
-        rejectName(QLatin1Char('"') + name + QLatin1Char('"') +
-                   QStringLiteral(" ist kein gültiger Benutzer. Bitte korrekten Kurznamen angeben!"));
+        rejectName(
+            QLatin1Char('"') + name + QLatin1Char('"') +
+            QStringLiteral(" ist kein gültiger Benutzer. Bitte korrekten Kurznamen angeben!"));
         return;
     }
     m_state.qry1.first();
@@ -209,16 +202,16 @@ void TDlgAnmeldung::fldPasswortExit()
     if (!matches) rejectPassword();
 }
 
-void TDlgAnmeldung::btnOkClick()
-{
+void TDlgAnmeldung::btnOkClick() {
     db::QueryClose(m_state.qry1);
     m_state.qry1.sql = QStringList{QStringLiteral("SELECT * FROM ~KELUSER"),
                                    QStringLiteral("WHERE UPPER(KURZNAME)=") +
                                        db::SqlStr(fldKurzname->text().left(10).toUpper())};
     db::QueryOpen(m_state.qry1);
     if (m_state.qry1.isEmpty()) {
-        rejectName(QStringLiteral("Das Kennwort oder der Benutzer ist falsch!\r\nBitte Kurzname (") +
-                   fldKurzname->text() + QStringLiteral(") und Passwort überprüfen!"));
+        rejectName(
+            QStringLiteral("Das Kennwort oder der Benutzer ist falsch!\r\nBitte Kurzname (") +
+            fldKurzname->text() + QStringLiteral(") und Passwort überprüfen!"));
         return;
     }
     m_state.qry1.first();
@@ -229,8 +222,7 @@ void TDlgAnmeldung::btnOkClick()
     accept();
 }
 
-void TDlgAnmeldung::btnHelpClick()
-{
+void TDlgAnmeldung::btnHelpClick() {
     OpenOnlineHelp(kHelpPageTitle);
     fldKurzname->setFocus(Qt::OtherFocusReason);
 }

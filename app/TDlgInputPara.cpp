@@ -11,8 +11,7 @@
 
 namespace app {
 
-TDlgInputPara::TDlgInputPara(QWidget* parent) : QDialog(parent)
-{
+TDlgInputPara::TDlgInputPara(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgInputPara"));
     setWindowTitle(QStringLiteral("Eingabe"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -74,20 +73,17 @@ TDlgInputPara::TDlgInputPara(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 }
 
-QLabel* TDlgInputPara::label(int row) const
-{
+QLabel* TDlgInputPara::label(int row) const {
     const QList<QLabel*> l{Label1, Label2, Label3, Label4};
     return l.value(row - 1);
 }
 
-QLineEdit* TDlgInputPara::field(int row) const
-{
+QLineEdit* TDlgInputPara::field(int row) const {
     const QList<QLineEdit*> f{fldInput1, fldInput2, fldInput3, fldInput4};
     return f.value(row - 1);
 }
 
-void TDlgInputPara::showEvent(QShowEvent* event)
-{
+void TDlgInputPara::showEvent(QShowEvent* event) {
     for (int row = 1; row <= 4; ++row) {
         const bool used = !label(row)->text().isEmpty();
         label(row)->setVisible(used);

@@ -30,8 +30,8 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnHelp;
 
-    QLabel* label(int row) const;         // 1..4
-    QLineEdit* field(int row) const;      // 1..4
+    QLabel* label(int row) const;     // 1..4
+    QLineEdit* field(int row) const;  // 1..4
 
 protected:
     void showEvent(QShowEvent* event) override;

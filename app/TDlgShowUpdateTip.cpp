@@ -8,8 +8,7 @@
 
 namespace app {
 
-TDlgShowUpdateTip::TDlgShowUpdateTip(QWidget* parent) : QDialog(parent)
-{
+TDlgShowUpdateTip::TDlgShowUpdateTip(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgShowUpdateTip"));
     setWindowTitle(QStringLiteral("Hinweise zum Update"));
     // A title bar without window buttons: the user answers with one of the two buttons.
@@ -17,9 +16,10 @@ TDlgShowUpdateTip::TDlgShowUpdateTip(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    auto* text = new QLabel(QStringLiteral("Es gibt eine neuere Programmversion im Update-Ordner!\n"
-                                           "Soll Ihre Programmversion jetzt automatisch aktualisiert werden?"),
-                            this);
+    auto* text = new QLabel(
+        QStringLiteral("Es gibt eine neuere Programmversion im Update-Ordner!\n"
+                       "Soll Ihre Programmversion jetzt automatisch aktualisiert werden?"),
+        this);
     text->setObjectName(QStringLiteral("labText"));
     QFont bold = text->font();
     bold.setBold(true);
@@ -36,7 +36,8 @@ TDlgShowUpdateTip::TDlgShowUpdateTip(QWidget* parent) : QDialog(parent)
 
     auto* advice = new QLabel(
         QStringLiteral("Wählen Sie \"Ja\", um das Update durchzuführen (Empfohlen)."), this);
-    auto* details = new QLabel(QStringLiteral("Einzelheiten bitte der jeweiligen Update-Beschreibung entnehmen."), this);
+    auto* details = new QLabel(
+        QStringLiteral("Einzelheiten bitte der jeweiligen Update-Beschreibung entnehmen."), this);
     details->setEnabled(false);
 
     auto* top = new QHBoxLayout;

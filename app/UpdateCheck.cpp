@@ -21,24 +21,24 @@ const QString kUpdateAge = QStringLiteral("UpdateAge");
 
 QString quoted(const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
 
-qint64 readUpdateAge(const QString& iniFile)
-{
+qint64 readUpdateAge(const QString& iniFile) {
     bool ok = false;
-    const qint64 age = platform::IniFile(iniFile).readString(kOptions, kUpdateAge).trimmed().toLongLong(&ok);
+    const qint64 age =
+        platform::IniFile(iniFile).readString(kOptions, kUpdateAge).trimmed().toLongLong(&ok);
     return ok ? age : -1;
 }
 
-void writeUpdateAge(const QString& iniFile, qint64 age)
-{
+void writeUpdateAge(const QString& iniFile, qint64 age) {
     platform::IniFile ini(iniFile);
     ini.writeString(kOptions, kUpdateAge, QString::number(age));
     if (!ini.save())
-        db::ShowError(QStringLiteral("Die Konfigurationsdatei konnte nicht geschrieben werden:\r\n") + iniFile);
+        db::ShowError(
+            QStringLiteral("Die Konfigurationsdatei konnte nicht geschrieben werden:\r\n") +
+            iniFile);
 }
 }  // namespace
 
-QString ProgramFileName()
-{
+QString ProgramFileName() {
 #ifdef Q_OS_WIN
     return QStringLiteral("Tolvana.EXE");
 #else
@@ -46,8 +46,7 @@ QString ProgramFileName()
 #endif
 }
 
-QString UpdaterFileName()
-{
+QString UpdaterFileName() {
 #ifdef Q_OS_WIN
     return QStringLiteral("AUTOUP.EXE");
 #else
@@ -55,8 +54,7 @@ QString UpdaterFileName()
 #endif
 }
 
-qint64 DosDateTime(const QDateTime& localTime)
-{
+qint64 DosDateTime(const QDateTime& localTime) {
     const QDate d = localTime.date();
     const QTime t = localTime.time();
     if (!d.isValid() || d.year() < 1980 || d.year() > 2107) return -1;
@@ -65,22 +63,20 @@ qint64 DosDateTime(const QDateTime& localTime)
     return (date << 16) | time;
 }
 
-qint64 DosFileAge(const QString& path)
-{
+qint64 DosFileAge(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) return -1;
     return DosDateTime(info.lastModified().toLocalTime());
 }
 
-QString UpdaterCommandLine(const QString& updatePath, const QString& programFolder)
-{
-    return quoted(platform::JoinPath(updatePath, UpdaterFileName())) + QStringLiteral(" /ZMN /CP /A=") +
+QString UpdaterCommandLine(const QString& updatePath, const QString& programFolder) {
+    return quoted(platform::JoinPath(updatePath, UpdaterFileName())) +
+           QStringLiteral(" /ZMN /CP /A=") +
            quoted(platform::JoinPath(programFolder, ProgramFileName())) + QStringLiteral(" /N=") +
            quoted(platform::JoinPath(updatePath, ProgramFileName())) + QLatin1Char(' ');
 }
 
-UpdateResult UpdatePruefen(AppState& s, const QString& programFolder)
-{
+UpdateResult UpdatePruefen(AppState& s, const QString& programFolder) {
     if (s.strUpdatePath.isEmpty()) return UpdateResult::NothingToDo;
     VerzeichnisPruefen(s.strUpdatePath, false, false);
     const qint64 local = DosFileAge(platform::JoinPath(programFolder, ProgramFileName()));
@@ -90,19 +86,23 @@ UpdateResult UpdatePruefen(AppState& s, const QString& programFolder)
     if (declined >= 1 && declined == offered) return UpdateResult::NothingToDo;
 
     TDlgShowUpdateTip dialog;
-    const bool accepted = platform::Modal::execDialog(&dialog, QStringLiteral("Dialog:TDlgShowUpdateTip")) == 1;
+    const bool accepted =
+        platform::Modal::execDialog(&dialog, QStringLiteral("Dialog:TDlgShowUpdateTip")) == 1;
     ResetBusyPointer();
     if (accepted) {
         writeUpdateAge(s.strIniFile, -1);
-        QStringList arguments = QProcess::splitCommand(UpdaterCommandLine(s.strUpdatePath, programFolder));
+        QStringList arguments =
+            QProcess::splitCommand(UpdaterCommandLine(s.strUpdatePath, programFolder));
         const QString program = arguments.takeFirst();
         if (!platform::Shell::startDetached(program, arguments, s.strUpdatePath))
-            db::ShowError(QStringLiteral("Das Update-Programm konnte nicht gestartet werden:\r\n") + program +
-                          QStringLiteral("\r\nDas Programm wird beendet; beim nächsten Start wird das "
-                                         "Update erneut angeboten."));
+            db::ShowError(
+                QStringLiteral("Das Update-Programm konnte nicht gestartet werden:\r\n") + program +
+                QStringLiteral("\r\nDas Programm wird beendet; beim nächsten Start wird das "
+                               "Update erneut angeboten."));
         return UpdateResult::UpdaterStarted;
     }
-    if (db::MsgBox(QStringLiteral("Wollen Sie weiterhin auf die neuere Programmversion[LF]aufmerksam gemacht werden?"),
+    if (db::MsgBox(QStringLiteral("Wollen Sie weiterhin auf die neuere "
+                                  "Programmversion[LF]aufmerksam gemacht werden?"),
                    {}, db::MsgButtons::YesNo, db::MsgKind::Confirmation) == db::mrNo)
         writeUpdateAge(s.strIniFile, offered);
     return UpdateResult::Declined;

@@ -2,8 +2,7 @@
 
 namespace app {
 
-QValidator::State UpperCaseValidator::validate(QString& input, int& /*position*/) const
-{
+QValidator::State UpperCaseValidator::validate(QString& input, int& /*position*/) const {
     input = input.toUpper();
     return Acceptable;
 }

@@ -6,8 +6,7 @@
 
 namespace app {
 
-WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent)
-{
+WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("panBitteWarten"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
@@ -33,8 +32,7 @@ WaitPanel::WaitPanel(QWidget* parent) : QFrame(parent)
     setVisible(false);
 }
 
-void WaitPanel::start(const QString& whatIsDone, int maximum)
-{
+void WaitPanel::start(const QString& whatIsDone, int maximum) {
     panWartenGrund->setText(whatIsDone);
     ProgressBar1->setRange(0, qMax(0, maximum));
     ProgressBar1->setValue(0);
@@ -42,8 +40,7 @@ void WaitPanel::start(const QString& whatIsDone, int maximum)
     paintNow();
 }
 
-void WaitPanel::setPosition(int position)
-{
+void WaitPanel::setPosition(int position) {
     ProgressBar1->setValue(qBound(ProgressBar1->minimum(), position, ProgressBar1->maximum()));
     paintNow();
 }
@@ -52,8 +49,7 @@ void WaitPanel::finish() { setVisible(false); }
 
 // The operation runs on the window thread without returning to the event loop, so the
 // panel is painted right away.
-void WaitPanel::paintNow()
-{
+void WaitPanel::paintNow() {
     if (isVisible()) repaint();
 }
 

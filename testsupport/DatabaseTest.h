@@ -16,6 +16,7 @@ enum class DbKind { SQLite, MariaDB };
 // SQLite always; MariaDB when the test script started a server and named it in
 // TOLVANA_TEST_MARIADB ("host=127.0.0.1;port=3307;user=root;password=").
 std::vector<DbKind> DatabaseKinds();
+inline void PrintTo(DbKind kind, std::ostream* os) { *os << (kind == DbKind::MariaDB ? "MariaDB" : "SQLite"); }
 std::string DbKindName(const testing::TestParamInfo<DbKind>& info);
 
 // A fresh database with the suite's schema for each test, on the kind of the parameter,

@@ -7,14 +7,15 @@
 #include "app/ErrorReportingApplication.h"
 #include "app/PasswordCodec.h"
 #include "app/Startup.h"
+#include "db/DbError.h"
+#include "db/Messages.h"
 #include "platform/Paths.h"
 
 namespace app {
 
 namespace {
 // Administrators fill the scrambled password forms by hand with this.
-int printPasswordForms(const char* text)
-{
+int printPasswordForms(const char* text) {
     const QString plain = QString::fromUtf8(text);
     QTextStream out(stdout);
     out << "Passwort=" << EncodePassword(plain) << "\n"
@@ -24,8 +25,7 @@ int printPasswordForms(const char* text)
 }
 }  // namespace
 
-int RunMainProgram(int argc, char** argv)
-{
+int RunMainProgram(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--encode-password") == 0)
         return printPasswordForms(argc >= 3 ? argv[2] : "");
 
@@ -37,9 +37,17 @@ int RunMainProgram(int argc, char** argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     TFrmMain frmMain;
-    if (!frmMain.FormCreate(arguments, platform::ProgramFolder())) return 1;
+    if (!frmMain.FormCreate(arguments, platform::ProgramFolder())) return frmMain.exitCode();
+    // The show step runs before the window appears: update check and login come first.
+    // A database error inside it is shown and ends the run, since the program is only
+    // usable after a complete login.
+    try {
+        if (!frmMain.FormShow()) return frmMain.exitCode();
+    } catch (const db::DbError& e) {
+        db::ShowError(e.message());
+        return 1;
+    }
     frmMain.show();
-    if (!frmMain.FormShow()) return 1;
     return QApplication::exec();
 }
 

@@ -1,6 +1,7 @@
 #include "MenuPage.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -11,8 +12,7 @@
 
 namespace app {
 
-MenuPage::MenuPage(QWidget* parent) : QWidget(parent)
-{
+MenuPage::MenuPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsMenu"));
 
     auto* heading = new QLabel(QStringLiteral("Menü:"), this);
@@ -25,17 +25,19 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(14);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, 520);
 
     btnMenuZuArtikel = addEntry(
         grid, QStringLiteral("btnMenuZuArtikel"), QStringLiteral("Artikel-Dokumente..."),
-        QStringLiteral("Verknüpfungen von Artikel-Dokumenten anzeigen und bearbeiten. Neue Verknüpfungen "
-                       "hinzufügen. Dateien umbenennen oder löschen."),
+        QStringLiteral(
+            "Verknüpfungen von Artikel-Dokumenten anzeigen und bearbeiten. Neue Verknüpfungen "
+            "hinzufügen. Dateien umbenennen oder löschen."),
         &MenuPage::artikelRequested);
     btnMenuZuKontakte = addEntry(
         grid, QStringLiteral("btnMenuZuKontakte"), QStringLiteral("Kontakt-Dokumente..."),
-        QStringLiteral("Verknüpfungen von Kontakt-Dokumenten anzeigen und bearbeiten. Neue Verknüpfungen "
-                       "hinzufügen. Dateien umbenennen oder löschen."),
+        QStringLiteral(
+            "Verknüpfungen von Kontakt-Dokumenten anzeigen und bearbeiten. Neue Verknüpfungen "
+            "hinzufügen. Dateien umbenennen oder löschen."),
         &MenuPage::kontakteRequested);
     btnMenuZuBelege = addEntry(
         grid, QStringLiteral("btnMenuZuBelege"), QStringLiteral("Beleg-Dokumente..."),
@@ -44,20 +46,23 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent)
         &MenuPage::belegeRequested);
     btnUngueltigeVerkn = addEntry(
         grid, QStringLiteral("btnUngueltigeVerkn"), QStringLiteral("Ungültige Verknüpfungen..."),
-        QStringLiteral("Liste der ungültigen Verknüpfungen erzeugen. Ungültige Verknüpfungen  entstehen z.B. "
-                       "wenn eine Datei manuell gelöscht oder umbenannt wurde."),
+        QStringLiteral(
+            "Liste der ungültigen Verknüpfungen erzeugen. Ungültige Verknüpfungen  entstehen z.B. "
+            "wenn eine Datei manuell gelöscht oder umbenannt wurde."),
         &MenuPage::ungueltigeVerknRequested);
     bntMenuDateiManager = addEntry(
         grid, QStringLiteral("bntMenuDateiManager"), QStringLiteral("Datei-Manager"),
-        QStringLiteral("Anzeigen von Ordnern und Verzeichnissen, prüfen von Verknüpfungen auf Datei-Ebene, "
-                       "Umbenennen und Verschieben von Dateien..."),
+        QStringLiteral(
+            "Anzeigen von Ordnern und Verzeichnissen, prüfen von Verknüpfungen auf Datei-Ebene, "
+            "Umbenennen und Verschieben von Dateien..."),
         &MenuPage::dateiManagerRequested);
-    btnHilfe = addEntry(grid, QStringLiteral("btnHilfe"), QStringLiteral("Online-Hilfe"),
-                        QStringLiteral("Online-Hilfe anzeigen. Eine Internet-Verbindung  ist Voraussetzung!"),
-                        &MenuPage::hilfeRequested, false);
+    btnHilfe = addEntry(
+        grid, QStringLiteral("btnHilfe"), QStringLiteral("Online-Hilfe"),
+        QStringLiteral("Online-Hilfe anzeigen. Eine Internet-Verbindung  ist Voraussetzung!"),
+        &MenuPage::hilfeRequested, false);
     grid->setRowMinimumHeight(grid->rowCount(), 10);
-    btnMenuBeenden = addEntry(grid, QStringLiteral("btnMenuBeenden"), QStringLiteral("Beenden"), QString(),
-                              &MenuPage::beendenRequested);
+    btnMenuBeenden = addEntry(grid, QStringLiteral("btnMenuBeenden"), QStringLiteral("Beenden"),
+                              QString(), &MenuPage::beendenRequested);
 
     const std::pair<QPushButton*, QStyle::StandardPixmap> icons[] = {
         {btnMenuZuArtikel, QStyle::SP_FileDialogDetailedView},
@@ -69,11 +74,26 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent)
         {btnMenuBeenden, QStyle::SP_DialogCloseButton}};
     for (const auto& [button, pixmap] : icons) button->setIcon(style()->standardIcon(pixmap));
 
+    // A band with the product name above the menu.
+    auto* banner =
+        new QLabel(QStringLiteral("DORNAT DivuzururuRizerud – Dokumenten-Manager"), this);
+    banner->setObjectName(QStringLiteral("labBanner"));
+    banner->setStyleSheet(
+        QStringLiteral("QLabel { background: #1f3f6e; color: white; padding: 14px 36px; }"));
+    QFont bannerFont = banner->font();
+    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.25);
+    bannerFont.setBold(true);
+    banner->setFont(bannerFont);
+
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addLayout(grid);
+    gridRow->addStretch(1);
+
     auto* content = new QVBoxLayout;
-    content->setContentsMargins(36, 28, 36, 20);
-    content->setSpacing(20);
+    content->setContentsMargins(36, 24, 36, 20);
+    content->setSpacing(18);
     content->addWidget(heading);
-    content->addLayout(grid);
+    content->addLayout(gridRow);
     content->addStretch(1);
 
     panBitteWarten = new WaitPanel(this);
@@ -81,17 +101,18 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(banner);
     layout->addLayout(content, 1);
     layout->addWidget(panBitteWarten);
 }
 
 QPushButton* MenuPage::addEntry(QGridLayout* grid, const QString& name, const QString& caption,
-                                const QString& text, void (MenuPage::*request)(), bool textClickable)
-{
+                                const QString& text, void (MenuPage::*request)(),
+                                bool textClickable) {
     const int row = grid->rowCount();
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setMinimumSize(220, 38);
+    button->setFixedSize(250, 38);
     button->setIconSize(QSize(20, 20));
     button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; }"));
     grid->addWidget(button, row, 0, Qt::AlignTop);

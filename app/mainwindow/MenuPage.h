@@ -36,7 +36,8 @@ signals:
 
 private:
     QPushButton* addEntry(QGridLayout* grid, const QString& name, const QString& caption,
-                          const QString& text, void (MenuPage::*request)(), bool textClickable = true);
+                          const QString& text, void (MenuPage::*request)(),
+                          bool textClickable = true);
 };
 
 }  // namespace app

@@ -1,54 +1,194 @@
 #include "TFrmMain.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 
+#include "MainContextMenu.h"
+#include "MenuPage.h"
+#include "app/CloseAllQueries.h"
+#include "app/DataGrid.h"
+#include "app/HintHandler.h"
+#include "app/Login.h"
+#include "app/OnlineHelp.h"
+#include "app/Params.h"
+#include "app/Rights.h"
 #include "app/Startup.h"
+#include "app/StatusBar.h"
+#include "app/UpdateCheck.h"
+#include "app/WaitPanel.h"
+#include "app/WindowPlacement.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
+#include "platform/Paths.h"
 
 namespace app {
 
-TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
-{
+namespace {
+const QString kPlacementStore = QStringLiteral("Tolvana");
+const QString kPlacementSection = QStringLiteral("FrmMain");
+}  // namespace
+
+TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(kAppTitle);
     resize(1100, 760);
+
+    LMDPageControl1 = new QStackedWidget(this);
+    LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
+    setCentralWidget(LMDPageControl1);
+    tsMenu = new MenuPage(LMDPageControl1);
+    LMDPageControl1->addWidget(tsMenu);
+    pages.create(m_state, *this, LMDPageControl1);
+
+    panStatus = new StatusBar(this);
+    setStatusBar(panStatus);
+    m_hintHandler = new HintHandler(this, panStatus);
+    PopupMenuMain = new MainContextMenu(m_state, this);
+
+    connect(tsMenu, &MenuPage::artikelRequested, this, [this] { pages.enterArtikel(); });
+    connect(tsMenu, &MenuPage::kontakteRequested, this, [this] { pages.enterKontakte(); });
+    connect(tsMenu, &MenuPage::belegeRequested, this, [this] { pages.enterBelegDoks(); });
+    connect(tsMenu, &MenuPage::ungueltigeVerknRequested, this,
+            [this] { pages.enterUngueltigeVerknuepfungen(); });
+    connect(tsMenu, &MenuPage::dateiManagerRequested, this, &TFrmMain::openFileManager);
+    connect(tsMenu, &MenuPage::hilfeRequested, this, &TFrmMain::openOnlineHelp);
+    connect(tsMenu, &MenuPage::beendenRequested, this, &QWidget::close);
+
+    // Nothing of the pages is seen before the login.
+    LMDPageControl1->setVisible(false);
+    RestoreWindowPlacement(this, kPlacementStore, kPlacementSection);
 }
 
 TFrmMain::~TFrmMain() { FormDestroy(); }
 
-bool TFrmMain::FormCreate(const QStringList& arguments, const QString& programFolder)
-{
+bool TFrmMain::FormCreate(const QStringList& arguments, const QString& programFolder) {
+    m_programFolder = programFolder;
     QString fatal;
     QString warning;
     if (!RunCreationStep(m_state, arguments, programFolder, fatal, warning)) {
         db::ShowError(fatal);
+        m_exitCode = 1;
         return false;
     }
+    ReadMakerAddresses(m_state.strIniFile);
     if (!warning.isEmpty()) db::ShowError(warning);
     return true;
 }
 
-bool TFrmMain::FormShow()
-{
+bool TFrmMain::FormShow() {
     if (m_shown) return true;
     m_shown = true;
+    if (UpdatePruefen(m_state, m_programFolder) == UpdateResult::UpdaterStarted) {
+        m_exitCode = 0;
+        return false;
+    }
+    panStatus->setVersion(m_state.sProgVersion);
+    panStatus->panUser->setText(m_state.strKurzname);
+    panStatus->setDatabase(m_state.strDataBase);
     PrepareDateFormat(m_state);
+
+    m_state.bAnmeldungOk = true;
+    if (!BenutzerAnmelden(m_state)) {
+        m_exitCode = 1;
+        return false;
+    }
+    panStatus->setUser(m_state.strKurzname, m_state.strLangname);
+
+    m_state.iRightLevel = UserRightLevel(m_state.dmQry1, kRightsModule, m_state.strKurzname);
+    applyRights();
+    m_state.strDocDir = platform::ConfiguredPath(
+        ParamText1(m_state.dmQry1, QStringLiteral("Dokumente"), QStringLiteral("Pfad"),
+                   platform::IncludeTrailingPathDelim(
+                       platform::JoinPath(m_state.strAppPath, QStringLiteral("Dokumente")))));
+    SetUserFolders(m_state);
+    readUserSettings();
+    GridsEinrichten(this, m_state.strUserFile, false);
+    showFirstPage();
     return true;
 }
 
-void TFrmMain::closeEvent(QCloseEvent* event)
-{
-    for (db::Query* q : findChildren<db::Query*>()) db::QueryClose(*q);
-    db::QueryClose(m_state.qry1);
-    db::QueryClose(m_state.dmQry1);
+// Thresholds 4 and 5 on the voucher page's controls; the pages hear the level too.
+void TFrmMain::applyRights() {
+    for (WorkPage* page : pages.all()) page->applyRights(m_state.iRightLevel);
+    LockControlsByRights(this, m_state.iRightLevel);
+}
+
+void TFrmMain::readUserSettings() {
+    m_state.userSettings.read(m_state.strUserFile);
+    m_state.sOrderByAdr = m_state.userSettings.text(QStringLiteral("OrderByAdr"));
+    m_state.sOrderByBelege = m_state.userSettings.text(QStringLiteral("OrderByBelege"));
+    m_state.sOrderByArtikel = m_state.userSettings.text(QStringLiteral("OrderBy"));
+    m_settingsRead = true;
+    for (WorkPage* page : pages.all()) page->readSettings();
+}
+
+void TFrmMain::showFirstPage() {
+    LMDPageControl1->setVisible(true);
+    const AppState& s = m_state;
+    if (s.iAdrNr > 0 || s.iAuftrNr > 0 || s.iRechNr > 0 || s.iBestNr > 0 || s.iEingRechID > 0 ||
+        s.iRepAufRepNr > 0) {
+        LMDPageControl1->setCurrentWidget(pages.tsBelegDoks);
+        pages.jumpToRecord();
+    } else {
+        showMenuPage();
+    }
+}
+
+void TFrmMain::showMenuPage() { LMDPageControl1->setCurrentWidget(tsMenu); }
+
+void TFrmMain::showWorkPage(QWidget* page) {
+    if (QWidget* sheet = pages.sheetOf(page)) LMDPageControl1->setCurrentWidget(sheet);
+}
+
+void TFrmMain::openOnlineHelp() { OpenOnlineHelp(kHelpPageTitle); }
+
+// The file manager window (created on first use, kept for the run) is wired here.
+void TFrmMain::openFileManager() {
+    db::ShowInfo(
+        QStringLiteral("Der Datei-Manager ist in dieser Programmversion noch nicht verfügbar."));
+}
+
+WaitIndicator& TFrmMain::waitIndicator() { return *tsMenu->panBitteWarten; }
+
+// The document viewer TDlgDokView (created on first use, kept for the run) is wired here.
+void TFrmMain::viewDocument(const QString& /*fileOrAddress*/) {
+    db::ShowInfo(
+        QStringLiteral("Die Dokument-Ansicht ist in dieser Programmversion noch nicht verfügbar."));
+}
+
+// The modal web browser dialog TDlgWebBrowser is wired here.
+QString TFrmMain::browseWeb(const QString& /*startAddress*/) {
+    db::ShowInfo(
+        QStringLiteral("Der Web-Browser ist in dieser Programmversion noch nicht verfügbar."));
+    return {};
+}
+
+void TFrmMain::showHint(const QString& text) { m_hintHandler->hintChanged(text); }
+
+void TFrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenuMain->popup(event->globalPos());
     event->accept();
 }
 
-void TFrmMain::FormDestroy()
-{
-    // A run that ended before a login has no settings file and writes nothing.
-    if (!m_state.strUserFile.isEmpty()) m_state.userSettings.write(m_state.strUserFile);
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    CloseAllQueries(this);
+    for (db::Query* q : {&m_state.qry1, &m_state.dmQry1})
+        if (q->isOpen()) q->close();
+    SaveWindowPlacement(this, kPlacementStore, kPlacementSection);
+    FormDestroy();
+    event->accept();
+}
+
+// The per-user settings go back to their file once per run, and only after a login:
+// before it the file is not even known.
+void TFrmMain::FormDestroy() {
+    if (m_settingsWritten || !m_settingsRead || m_state.strUserFile.isEmpty()) return;
+    m_settingsWritten = true;
+    for (WorkPage* page : pages.all()) page->writeSettings();
+    m_state.userSettings.write(m_state.strUserFile);
 }
 
 }  // namespace app

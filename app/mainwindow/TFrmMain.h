@@ -2,12 +2,23 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "WorkPages.h"
 #include "app/AppState.h"
+#include "app/WorkPage.h"
+
+class QStackedWidget;
 
 namespace app {
 
-// The main window: owns the shared state and puts the pages together.
-class TFrmMain : public QMainWindow {
+class HintHandler;
+class MainContextMenu;
+class MenuPage;
+class StatusBar;
+class WaitPanel;
+
+// The main window: owns the shared state, shows one page at a time (switched by buttons
+// only) and offers the pages what they share: status bar, wait panel, help, viewers.
+class TFrmMain : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     explicit TFrmMain(QWidget* parent = nullptr);
@@ -17,17 +28,44 @@ public:
 
     // The creation step; false when the program must end (the message was shown).
     bool FormCreate(const QStringList& arguments, const QString& programFolder);
-    // The show step, run once on first display; false when the program must end.
+    // The show step, run once before the window first appears; false when the program
+    // must end (updater started, login failed or cancelled), with exitCode() to return.
     bool FormShow();
+    int exitCode() const { return m_exitCode; }
+
+    // PageHost
+    void showMenuPage() override;
+    void showWorkPage(QWidget* page) override;
+    void openOnlineHelp() override;
+    void openFileManager() override;
+    WaitIndicator& waitIndicator() override;
+    void viewDocument(const QString& fileOrAddress) override;
+    QString browseWeb(const QString& startAddress) override;
+    void showHint(const QString& text) override;
+
+    QStackedWidget* LMDPageControl1;
+    MenuPage* tsMenu;
+    StatusBar* panStatus;
+    MainContextMenu* PopupMenuMain;
+    WorkPages pages;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void applyRights();
+    void readUserSettings();
+    void showFirstPage();
     void FormDestroy();
 
     AppState m_state;
+    HintHandler* m_hintHandler;
+    QString m_programFolder;
     bool m_shown = false;
+    bool m_settingsRead = false;
+    bool m_settingsWritten = false;
+    int m_exitCode = 0;
 };
 
 }  // namespace app

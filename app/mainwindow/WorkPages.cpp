@@ -1,0 +1,79 @@
+#include "WorkPages.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "PlaceholderPage.h"
+#include "app/AppState.h"
+
+namespace app {
+
+namespace {
+// One function per page: replace the placeholder by the real page class here.
+WorkPage* createArtikelPage(AppState& s, PageHost& h) {
+    return new PlaceholderPage(s, h, QStringLiteral("Artikel-Dokumente"));
+}
+WorkPage* createKontaktePage(AppState& s, PageHost& h) {
+    return new PlaceholderPage(s, h, QStringLiteral("Kontakt-Dokumente"));
+}
+WorkPage* createUngueltigeVerknuepfungenPage(AppState& s, PageHost& h) {
+    return new PlaceholderPage(s, h, QStringLiteral("Ungültige Verknüpfungen"));
+}
+WorkPage* createBelegDoksPage(AppState& s, PageHost& h) {
+    return new PlaceholderPage(s, h, QStringLiteral("Beleg-Dokumente"));
+}
+}  // namespace
+
+void WorkPages::create(AppState& state, PageHost& host, QStackedWidget* pageControl) {
+    m_state = &state;
+    m_host = &host;
+    m_pageControl = pageControl;
+    artikel = createArtikelPage(state, host);
+    kontakte = createKontaktePage(state, host);
+    ungueltigeVerknuepfungen = createUngueltigeVerknuepfungenPage(state, host);
+    belegDoks = createBelegDoksPage(state, host);
+    tsArtikel = addSheet(pageControl, "tsArtikel", artikel);
+    tsKontakte = addSheet(pageControl, "tsKontakte", kontakte);
+    tsUngueltigeVerknuepfungen =
+        addSheet(pageControl, "tsUngueltigeVerknuepfungen", ungueltigeVerknuepfungen);
+    tsBelegDoks = addSheet(pageControl, "tsBelegDoks", belegDoks);
+}
+
+QWidget* WorkPages::addSheet(QStackedWidget* pageControl, const char* name, WorkPage* page) {
+    auto* sheet = new QWidget(pageControl);
+    sheet->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    pageControl->addWidget(sheet);
+    return sheet;
+}
+
+QList<WorkPage*> WorkPages::all() const {
+    return {artikel, kontakte, ungueltigeVerknuepfungen, belegDoks};
+}
+
+QWidget* WorkPages::sheetOf(const QWidget* widget) const {
+    for (QWidget* sheet : {tsArtikel, tsKontakte, tsUngueltigeVerknuepfungen, tsBelegDoks})
+        if (sheet && widget && (sheet == widget || sheet->isAncestorOf(widget))) return sheet;
+    return nullptr;
+}
+
+// The article page builds its group tree here the first time (with the wait panel of
+// the still visible menu page), the invalid-links page refreshes its list when its
+// "Auto-Refresh" box is ticked, the voucher page runs its entry steps.
+void WorkPages::enterArtikel() { m_pageControl->setCurrentWidget(tsArtikel); }
+void WorkPages::enterKontakte() { m_pageControl->setCurrentWidget(tsKontakte); }
+void WorkPages::enterUngueltigeVerknuepfungen() {
+    m_pageControl->setCurrentWidget(tsUngueltigeVerknuepfungen);
+}
+void WorkPages::enterBelegDoks() { m_pageControl->setCurrentWidget(tsBelegDoks); }
+
+void WorkPages::jumpToRecord() {
+    // The voucher page: for each of iAdrNr, iAuftrNr, iRechNr, iBestNr, iEingRechID and
+    // iRepAufRepNr above 0, in this order, select its view-tree entry ("ADRALL",
+    // "AUFTRNR", "RECHNR", "BESTNR", "EINGRECH_ID", "REPAUF_REPNR") and reload the list;
+    // then fill the header labels.
+}
+
+}  // namespace app

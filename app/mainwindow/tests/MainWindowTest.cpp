@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/StatusBar.h"
+#include "app/WaitPanel.h"
+#include "app/mainwindow/MainContextMenu.h"
+#include "app/mainwindow/MenuPage.h"
+#include "app/mainwindow/PlaceholderPage.h"
+#include "app/mainwindow/TFrmMain.h"
+#include "db/Messages.h"
+#include "demo/DemoSetup.h"
+#include "platform/Modal.h"
+#include "platform/Shell.h"
+
+using namespace app;
+using platform::Modal;
+
+namespace {
+
+class MainWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        demoDir = new QTemporaryDir;
+        demo::DemoOptions options;
+        options.documentLinks = 20;
+        options.articleLinks = 20;
+        QString error;
+        ASSERT_TRUE(demo::CreateDemoInstallation(demoDir->path(), options, &error))
+            << error.toStdString();
+    }
+    static void TearDownTestSuite() { delete demoDir; }
+
+    QStringList args(const QString& user, const QString& password = {}) const {
+        QStringList a{QStringLiteral("/K=") + demoDir->filePath(QStringLiteral("DORNAT")),
+                      QStringLiteral("/U=") + user};
+        if (!password.isNull()) a << QStringLiteral("/P=") + password;
+        return a;
+    }
+    QString userFile(const QString& user) const {
+        return demoDir->filePath(QStringLiteral("User/%1.CFG").arg(user));
+    }
+
+    static inline QTemporaryDir* demoDir = nullptr;
+};
+
+TEST_F(MainWindow, SilentLoginOpensTheMenuWithUserVersionAndDatabase) {
+    QFile::remove(userFile(QStringLiteral("DEMO")));
+    {
+        TFrmMain frm;
+        ASSERT_TRUE(
+            frm.FormCreate(args(QStringLiteral("DEMO"), QStringLiteral("demo")), demoDir->path()));
+        ASSERT_TRUE(frm.FormShow());
+        frm.show();
+        EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.tsMenu);
+        EXPECT_EQ(frm.panStatus->panUser->text(), QStringLiteral("DEMO"));
+        EXPECT_EQ(frm.panStatus->panUser->toolTip(), QStringLiteral("DEMO (Dora Demo)"));
+        EXPECT_EQ(frm.panStatus->panVers->text(), frm.state().sProgVersion);
+        EXPECT_EQ(frm.panStatus->panDB->text(), QStringLiteral("DEMO"));
+        EXPECT_EQ(frm.state().iRightLevel, 5);
+        EXPECT_TRUE(frm.state().strUserFile.endsWith(QStringLiteral("DEMO.CFG")));
+
+        // Buttons and texts switch pages; back comes to the menu; help is only the button.
+        QTest::mouseClick(frm.findChild<QLabel*>(QStringLiteral("labMenuZuKontakte")),
+                          Qt::LeftButton);
+        EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsKontakte);
+        static_cast<PlaceholderPage*>(frm.pages.kontakte)->btnZurueck->click();
+        EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.tsMenu);
+        frm.tsMenu->btnMenuZuBelege->click();
+        EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
+        frm.showMenuPage();
+        platform::Shell::clearRecorded();
+        QTest::mouseClick(frm.findChild<QLabel*>(QStringLiteral("labHilfe")), Qt::LeftButton);
+        EXPECT_TRUE(platform::Shell::recorded().isEmpty());
+        frm.tsMenu->btnHilfe->click();
+        EXPECT_EQ(platform::Shell::recorded().size(), 1);
+
+        // Hints: a control with a hint shows it, one without empties the panel.
+        frm.showHint(QStringLiteral("x"));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(frm.panStatus->panDB, &enter);
+        EXPECT_EQ(frm.panStatus->hint(), QStringLiteral("Verwendete Datenbank"));
+        QCoreApplication::sendEvent(frm.tsMenu->btnMenuBeenden, &enter);
+        EXPECT_EQ(frm.panStatus->hint(), QString());
+
+        // The wait panel as the pages use it.
+        WaitIndicator& wait = frm.waitIndicator();
+        wait.start(QStringLiteral("Artikelgruppen lesen"), 10);
+        EXPECT_TRUE(frm.tsMenu->panBitteWarten->isVisible());
+        wait.setPosition(4);
+        wait.finish();
+        EXPECT_FALSE(frm.tsMenu->panBitteWarten->isVisible());
+
+        Modal::expect(QStringLiteral("MsgBox"), db::mrOk,
+                      QStringLiteral("DORNAT DivuzururuRizerud") + frm.state().sProgVersion +
+                          QStringLiteral("\r\n\r\n"));
+        frm.PopupMenuMain->menSysInfo1->trigger();
+        platform::Shell::clearRecorded();
+        frm.PopupMenuMain->menHelpEMail1->trigger();
+        EXPECT_EQ(platform::Shell::recorded(),
+                  QStringList{QStringLiteral("open:mailto:support@kelmora.de")});
+
+        frm.tsMenu->btnMenuBeenden->click();
+        EXPECT_FALSE(frm.isVisible());
+    }
+    EXPECT_TRUE(QFile::exists(userFile(QStringLiteral("DEMO"))))
+        << "settings written back at the end";
+}
+
+TEST_F(MainWindow, FailedLoginEndsTheRunAndWritesNothing) {
+    QFile::remove(userFile(QStringLiteral("MEIER")));
+    {
+        TFrmMain frm;
+        ASSERT_TRUE(frm.FormCreate(args(QStringLiteral("MEIER"), QStringLiteral("falsch")),
+                                   demoDir->path()));
+        Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("Falsche Anmeldung!"));
+        EXPECT_FALSE(frm.FormShow());
+        EXPECT_NE(frm.exitCode(), 0);
+    }
+    {
+        TFrmMain frm;
+        ASSERT_TRUE(frm.FormCreate(args(QStringLiteral("MEIER")), demoDir->path()));
+        Modal::expect(QStringLiteral("Dialog:TDlgAnmeldung"), 2);
+        EXPECT_FALSE(frm.FormShow());
+    }
+    EXPECT_FALSE(QFile::exists(userFile(QStringLiteral("MEIER"))));
+}
+
+TEST_F(MainWindow, UserWithoutRightsRowGetsLevelMinusOneAndARecordNumberOpensTheVoucherPage) {
+    TFrmMain frm;
+    // A control of the voucher page, as that page will name it.
+    auto* btnVerknLoeschen = new QPushButton(frm.pages.belegDoks);
+    btnVerknLoeschen->setObjectName(QStringLiteral("btnVerknLoeschen"));
+    ASSERT_TRUE(frm.FormCreate(args(QStringLiteral("GAST"), QStringLiteral("gast"))
+                                   << QStringLiteral("/AUFTRNR=3"),
+                               demoDir->path()));
+    ASSERT_TRUE(frm.FormShow());
+    EXPECT_EQ(frm.state().iRightLevel, -1);
+    EXPECT_FALSE(btnVerknLoeschen->isEnabled());
+    btnVerknLoeschen->setEnabled(true);
+    EXPECT_FALSE(btnVerknLoeschen->isEnabled());
+    EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
+}
+
+}  // namespace
