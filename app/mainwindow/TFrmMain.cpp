@@ -1,5 +1,8 @@
 #include "TFrmMain.h"
 
+#include "tools/TDlgDokView.h"
+#include "tools/TDlgWebBrowser.h"
+
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -153,17 +156,15 @@ void TFrmMain::openFileManager() {
 
 WaitIndicator& TFrmMain::waitIndicator() { return *tsMenu->panBitteWarten; }
 
-// The document viewer TDlgDokView (created on first use, kept for the run) is wired here.
-void TFrmMain::viewDocument(const QString& /*fileOrAddress*/) {
-    db::ShowInfo(
-        QStringLiteral("Die Dokument-Ansicht ist in dieser Programmversion noch nicht verfügbar."));
+// The document viewer is created on first use and kept for the run; it does not block
+// the main window.
+void TFrmMain::viewDocument(const QString& fileOrAddress) {
+    if (!m_dokView) m_dokView = new tools::TDlgDokView(this);
+    m_dokView->showDocument(fileOrAddress);
 }
 
-// The modal web browser dialog TDlgWebBrowser is wired here.
-QString TFrmMain::browseWeb(const QString& /*startAddress*/) {
-    db::ShowInfo(
-        QStringLiteral("Der Web-Browser ist in dieser Programmversion noch nicht verfügbar."));
-    return {};
+QString TFrmMain::browseWeb(const QString& startAddress) {
+    return tools::TDlgWebBrowser::pick(m_state.strUserFile, startAddress);
 }
 
 void TFrmMain::showHint(const QString& text) { m_hintHandler->hintChanged(text); }

@@ -8,6 +8,10 @@
 
 class QStackedWidget;
 
+namespace tools {
+class TDlgDokView;
+}
+
 namespace app {
 
 class HintHandler;
@@ -54,6 +58,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    tools::TDlgDokView* m_dokView = nullptr;
     void applyRights();
     void readUserSettings();
     void showFirstPage();

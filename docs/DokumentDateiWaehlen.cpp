@@ -1,0 +1,24 @@
+#include "DokumentDateiWaehlen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include "platform/Modal.h"
+
+namespace docs {
+
+QString DokumentDateiWaehlen(const QString& startFolder) {
+    static const QString caption = QStringLiteral("Öffnen");
+    const QVariant answer =
+        platform::Modal::run(QStringLiteral("OpenFile"), caption, [&]() -> QVariant {
+            const QString filter = QStringLiteral(
+                "Alle Dateien (*.*);;Word Dokumente (*.doc);;Excel-Dateien (*.xls);;Bilder (*.bmp "
+                "*.jpg *.tif *.gif)");
+            return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, startFolder,
+                                                filter);
+        });
+    return QDir::toNativeSeparators(answer.toString());
+}
+
+}  // namespace docs

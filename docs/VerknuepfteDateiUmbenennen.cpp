@@ -1,0 +1,38 @@
+#include "VerknuepfteDateiUmbenennen.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "db/Messages.h"
+#include "platform/Paths.h"
+
+namespace docs {
+
+namespace {
+bool isPlainFileName(const QString& name) {
+    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+}  // namespace
+
+bool VerknuepfteDateiUmbenennen(const QString& ordner, const QString& alterName,
+                                const QString& neuerName) {
+    const QString newFull = ordner + neuerName;
+    if (!isPlainFileName(neuerName) || !platform::IsInsideFolder(newFull, ordner)) {
+        db::MsgBox(
+            QStringLiteral(
+                "Der neue Name [s] ist kein gültiger Dateiname.[LF]"
+                "Die Datei muss in ihrem Ordner bleiben; der Name darf weder \"\\\" noch \"/\" "
+                "enthalten und nicht \".\" oder \"..\" sein."),
+            {QStringLiteral("\"") + neuerName + QStringLiteral("\"")}, db::MsgButtons::Ok,
+            db::MsgKind::Warning);
+        return false;
+    }
+    const QString oldFull = ordner + alterName;
+    if (!QFileInfo::exists(oldFull)) return false;
+    // QFile::rename never replaces an existing file.
+    return QFile::rename(oldFull, newFull);
+}
+
+}  // namespace docs

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "docs/BrowserView.h"
+#include "docs/HtmlWriter.h"
+
+using namespace docs;
+
+namespace {
+// Screenshots for a look by eye, when TOLVANA_TEST_SHOTS names a folder.
+void saveShot(const QImage& image, const char* name) {
+    const QString folder = qEnvironmentVariable("TOLVANA_TEST_SHOTS");
+    if (!folder.isEmpty()) image.save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+QString reportPage() {
+    QStringList lines;
+    HtmlKopf(lines);
+    lines << QStringLiteral("<h3>Ungültige Verknüpfungen</h3>")
+          << QStringLiteral("<table width=100% border=\"1\">") << QStringLiteral("<tr>");
+    HtmlZelle(lines, QStringLiteral("ArtNr."), QStringLiteral("left"), QStringLiteral("30%"),
+              QStringLiteral("fett"), QStringLiteral("center"), 0, {}, 0, 1);
+    HtmlZelle(lines, QStringLiteral("Gold"), QStringLiteral("left"), QStringLiteral("30%"),
+              QStringLiteral("cellgold12"), QStringLiteral("top"), 0, {}, 0, 1);
+    HtmlZelle(lines, QStringLiteral("<a id=\"loe\" href=\"#VerknLoe(A1/2)\"> Löschen</a>"),
+              QStringLiteral("left"), {}, QStringLiteral("kleinnormal"), QStringLiteral("top"), 0,
+              {}, 0, 1);
+    lines << QStringLiteral("</tr>") << QStringLiteral("</table>");
+    HtmlEnde(lines);
+    return HtmlSeitenText(lines);
+}
+
+bool hasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+    return false;
+}
+}  // namespace
+
+TEST(BrowserView, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
+    BrowserView view;
+    QStringList asked;
+    view.setNavigationFilter([&](const QUrl& url) {
+        asked << url.toString();
+        return url.toString().contains(QLatin1Char('#'));
+    });
+    view.resize(900, 500);
+    view.show();
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    const QString page = reportPage();
+    HtmlAnzeigen(view, page);
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_TRUE(loaded.first().first().toBool());
+    EXPECT_EQ(view.shownHtml(), page) << "the text kept is the text written";
+    EXPECT_TRUE(asked.isEmpty()) << "showing the page is no navigation of the user";
+
+    QTest::qWait(500);  // let the compositor paint
+    const QImage shot = view.grab().toImage();
+    saveShot(shot, "docs-browserview.png");
+    EXPECT_TRUE(hasColour(shot, qRgb(255, 215, 0))) << "the gold cell is drawn";
+
+    view.page()->runJavaScript(QStringLiteral("document.getElementById('loe').click();"));
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    EXPECT_TRUE(asked.first().endsWith(QStringLiteral("#VerknLoe(A1/2)")))
+        << asked.first().toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(view.url(), BrowserView::memoryPageAddress()) << "the report stays";
+}
+
+TEST(BrowserView, FileAndAddressLocations) {
+    EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("https://example.org/a?b=1")),
+              QUrl(QStringLiteral("https://example.org/a?b=1")));
+    EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("/tmp/a b.pdf")),
+              QUrl::fromLocalFile(QStringLiteral("/tmp/a b.pdf")));
+    BrowserView view;
+    EXPECT_FALSE(view.hasDocument());
+    view.printWithDialog();  // nothing without a document: no dialog asked for
+    view.printPreview();
+}
