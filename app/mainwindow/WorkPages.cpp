@@ -5,22 +5,25 @@
 
 #include "PlaceholderPage.h"
 #include "app/AppState.h"
+#include "docs/pages/TArtikelPage.h"
+#include "docs/pages/TKontaktePage.h"
+#include "vouchers/TBelegDoksPage.h"
 
 namespace app {
 
 namespace {
 // One function per page: replace the placeholder by the real page class here.
-WorkPage* createArtikelPage(AppState& s, PageHost& h) {
-    return new PlaceholderPage(s, h, QStringLiteral("Artikel-Dokumente"));
-}
-WorkPage* createKontaktePage(AppState& s, PageHost& h) {
-    return new PlaceholderPage(s, h, QStringLiteral("Kontakt-Dokumente"));
-}
+WorkPage* createArtikelPage(AppState& s, PageHost& h) { return new docs::TArtikelPage(s, h); }
+WorkPage* createKontaktePage(AppState& s, PageHost& h) { return new docs::TKontaktePage(s, h); }
 WorkPage* createUngueltigeVerknuepfungenPage(AppState& s, PageHost& h) {
     return new PlaceholderPage(s, h, QStringLiteral("Ungültige Verknüpfungen"));
 }
 WorkPage* createBelegDoksPage(AppState& s, PageHost& h) {
-    return new PlaceholderPage(s, h, QStringLiteral("Beleg-Dokumente"));
+    return new vouchers::TBelegDoksPage(s, h);
+}
+
+vouchers::TBelegDoksPage* belegPage(WorkPage* page) {
+    return static_cast<vouchers::TBelegDoksPage*>(page);
 }
 }  // namespace
 
@@ -37,6 +40,11 @@ void WorkPages::create(AppState& state, PageHost& host, QStackedWidget* pageCont
     tsUngueltigeVerknuepfungen =
         addSheet(pageControl, "tsUngueltigeVerknuepfungen", ungueltigeVerknuepfungen);
     tsBelegDoks = addSheet(pageControl, "tsBelegDoks", belegDoks);
+    // The contact page's option that marks links whose file is missing also colours the
+    // voucher list.
+    auto* kontaktePage = static_cast<docs::TKontaktePage*>(kontakte);
+    QObject::connect(kontaktePage, &docs::TKontaktePage::invalidLinkMarkingChanged, belegPage(belegDoks),
+                     &vouchers::TBelegDoksPage::setInvalidLinkMarking);
 }
 
 QWidget* WorkPages::addSheet(QStackedWidget* pageControl, const char* name, WorkPage* page) {
@@ -62,18 +70,17 @@ QWidget* WorkPages::sheetOf(const QWidget* widget) const {
 // The article page builds its group tree here the first time (with the wait panel of
 // the still visible menu page), the invalid-links page refreshes its list when its
 // "Auto-Refresh" box is ticked, the voucher page runs its entry steps.
-void WorkPages::enterArtikel() { m_pageControl->setCurrentWidget(tsArtikel); }
+void WorkPages::enterArtikel() {
+    // The group tree is built the first time, with the wait panel of the still visible menu.
+    static_cast<docs::TArtikelPage*>(artikel)->ArtikelGruppenBaumErstellen();
+    m_pageControl->setCurrentWidget(tsArtikel);
+}
 void WorkPages::enterKontakte() { m_pageControl->setCurrentWidget(tsKontakte); }
 void WorkPages::enterUngueltigeVerknuepfungen() {
     m_pageControl->setCurrentWidget(tsUngueltigeVerknuepfungen);
 }
-void WorkPages::enterBelegDoks() { m_pageControl->setCurrentWidget(tsBelegDoks); }
+void WorkPages::enterBelegDoks() { belegPage(belegDoks)->btnMenuZuBelegeClick(); }
 
-void WorkPages::jumpToRecord() {
-    // The voucher page: for each of iAdrNr, iAuftrNr, iRechNr, iBestNr, iEingRechID and
-    // iRepAufRepNr above 0, in this order, select its view-tree entry ("ADRALL",
-    // "AUFTRNR", "RECHNR", "BESTNR", "EINGRECH_ID", "REPAUF_REPNR") and reload the list;
-    // then fill the header labels.
-}
+bool WorkPages::jumpToRecord() { return belegPage(belegDoks)->jumpToRecord(); }
 
 }  // namespace app

@@ -28,8 +28,8 @@ public:
     void enterUngueltigeVerknuepfungen();
     void enterBelegDoks();
     // Start with a record number: the voucher page selects the record's entry of its view
-    // tree and loads its list. Called after tsBelegDoks was shown.
-    void jumpToRecord();
+    // tree and loads its list; false when the command line named no record.
+    bool jumpToRecord();
 
     QWidget* tsArtikel = nullptr;
     QWidget* tsKontakte = nullptr;

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QDateEdit>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,10 +16,11 @@
 #include "app/WaitPanel.h"
 #include "app/mainwindow/MainContextMenu.h"
 #include "app/mainwindow/MenuPage.h"
-#include "app/mainwindow/PlaceholderPage.h"
 #include "app/mainwindow/TFrmMain.h"
 #include "db/Messages.h"
 #include "demo/DemoSetup.h"
+#include "vouchers/TBelegDoksPage.h"
+#include "platform/Clock.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 
@@ -70,7 +75,7 @@ TEST_F(MainWindow, SilentLoginOpensTheMenuWithUserVersionAndDatabase) {
         QTest::mouseClick(frm.findChild<QLabel*>(QStringLiteral("labMenuZuKontakte")),
                           Qt::LeftButton);
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsKontakte);
-        static_cast<PlaceholderPage*>(frm.pages.kontakte)->btnZurueck->click();
+        frm.pages.kontakte->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.tsMenu);
         frm.tsMenu->btnMenuZuBelege->click();
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
@@ -149,3 +154,80 @@ TEST_F(MainWindow, UserWithoutRightsRowGetsLevelMinusOneAndARecordNumberOpensThe
 }
 
 }  // namespace
+
+namespace {
+// The IDs a query lists, in order.
+QList<int> listedIds(db::Query& q)
+{
+    QList<int> ids;
+    for (int row = 0; row < q.recordCount(); ++row) ids << q.valueAt(row, q.fieldIndex(QStringLiteral("ID"))).toInt();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<int> idsOf(const QString& file, const QString& where)
+{
+    QList<int> ids;
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-check"));
+    d.setDatabaseName(file);
+    d.open();
+    {
+        QSqlQuery q(d);
+        q.exec(QStringLiteral("SELECT ID FROM DOKUMENT WHERE ") + where + QStringLiteral(" ORDER BY ID"));
+        while (q.next()) ids << q.value(0).toInt();
+    }
+    d.close();
+    d = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("e2e-check"));
+    return ids;
+}
+}  // namespace
+
+// The suite starts the program with a user, a password and a record number: it opens on
+// the voucher page with exactly that record's links within the date filter.
+TEST_F(MainWindow, StartWithARecordNumberListsItsDocuments) {
+    const QString dbFile = demoDir->filePath(QStringLiteral("dornat.sqlite"));
+    const int auftrNr = [&] {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-order"));
+        d.setDatabaseName(dbFile);
+        d.open();
+        int nr = 0;
+        {
+            QSqlQuery q(d);
+            q.exec(QStringLiteral("SELECT D_BEZUG_AUFTRNR FROM DOKUMENT WHERE D_BEZUG_AUFTRNR > 0 "
+                                  "AND ERFDATUM >= '2026-11-12' "
+                                  "GROUP BY D_BEZUG_AUFTRNR ORDER BY COUNT(*) DESC LIMIT 1"));
+            if (q.next()) nr = q.value(0).toInt();
+        }
+        d.close();
+        d = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-order"));
+        return nr;
+    }();
+    ASSERT_GT(auftrNr, 0);
+    platform::Clock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(9, 0)));  // the demo's day
+
+    TFrmMain frm;
+    QStringList a = args(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    a << QStringLiteral("/AUFTRNR=%1").arg(auftrNr);
+    ASSERT_TRUE(frm.FormCreate(a, demoDir->path()));
+    ASSERT_TRUE(frm.FormShow());
+    EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
+    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks);
+    EXPECT_EQ(page->selectedNodeKey(), QStringLiteral("AUFTRNR"));
+    const QString from = page->ddateFilerAdrAbDatum->date().toString(Qt::ISODate);
+    const QList<int> expected =
+        idsOf(dbFile, QStringLiteral("D_BEZUG_AUFTRNR=%1 AND ERFDATUM >= '%2'").arg(auftrNr).arg(from));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(listedIds(page->qryDokumentBelege()), expected);
+}
+
+TEST_F(MainWindow, ContactAndInvoiceOnTheCommandLineEndOnTheInvoice) {
+    TFrmMain frm;
+    QStringList a = args(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    a << QStringLiteral("/ADRNR=1") << QStringLiteral("/RECHNR=30001");
+    ASSERT_TRUE(frm.FormCreate(a, demoDir->path()));
+    ASSERT_TRUE(frm.FormShow());
+    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks);
+    EXPECT_EQ(page->selectedNodeKey(), QStringLiteral("RECHNR"));
+}

@@ -1,0 +1,23 @@
+#include "SearchGridDelegate.h"
+
+#include "app/DataGridModel.h"
+
+namespace search {
+
+void SearchGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* model = qobject_cast<const app::DataGridModel*>(index.model());
+    const QString field = model ? model->fieldOfColumn(index.column()).toUpper() : QString();
+    if (m_checkBoxes.contains(field)) {
+        const QString text = option->text.trimmed();
+        option->features |= QStyleOptionViewItem::HasCheckIndicator;
+        option->checkState = text.isEmpty() || text == QLatin1String("0") ? Qt::Unchecked : Qt::Checked;
+        option->text.clear();
+    } else if (auto it = m_texts.constFind(field); it != m_texts.constEnd()) {
+        option->text = it->value(option->text.trimmed(), option->text);
+    }
+    if (m_ownRowColours) option->state &= ~QStyle::State_Selected;
+}
+
+}  // namespace search

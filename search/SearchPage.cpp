@@ -1,0 +1,135 @@
+#include "SearchPage.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "InvoiceCellColours.h"
+#include "SearchGridDelegate.h"
+#include "app/UpperCaseValidator.h"
+#include "db/Messages.h"
+#include "db/Query.h"
+#include "platform/Shell.h"
+#include "platform/WinColor.h"
+
+namespace search {
+
+namespace {
+// Width in characters of a column without a designed width: wide for names, addresses
+// and descriptions, otherwise the title's length.
+int ColumnWidth(const QString& field, const QString& title)
+{
+    const QString f = field.toUpper();
+    if (f.contains(QLatin1String("BEZEICHNUNG")) || f.startsWith(QLatin1String("BEMERKUNG")) ||
+        f == QLatin1String("FEHLERBESCHR"))
+        return 28;
+    if (f == QLatin1String("ADRESSE") || f.contains(QLatin1String("VERANSTNAME")) || f == QLatin1String("VERSANDTEXT"))
+        return 24;
+    if (f.contains(QLatin1String("KURZNAME")) || f == QLatin1String("ORT") || f.endsWith(QLatin1String("ORT")) ||
+        f == QLatin1String("STR") || f == QLatin1String("TYP"))
+        return 16;
+    int longest = 0;
+    for (const QString& part : title.split(QLatin1Char('~'))) longest = qMax(longest, int(part.size()));
+    return qBound(7, longest + 2, 14);
+}
+}  // namespace
+
+SearchPage::SearchPage(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
+
+void SearchPage::setConnection(db::Connection* connection)
+{
+    for (db::Query* q : findChildren<db::Query*>()) q->setConnection(connection);
+}
+
+db::Query* SearchPage::makeQuery(const QString& name)
+{
+    auto* q = new db::Query(nullptr, this);
+    q->setObjectName(name);
+    return q;
+}
+
+app::DataGrid* SearchPage::makeGrid(const QString& name, db::Query* query, ColumnList columns)
+{
+    auto* grid = new app::DataGrid(this);
+    grid->setObjectName(name);
+    QList<app::GridColumn> cols;
+    for (const auto& [field, title] : columns) {
+        const QString f = QString::fromUtf8(field);
+        const QString t = title ? QString::fromUtf8(title) : f;
+        cols.append({f, t, ColumnWidth(f, t), true});
+    }
+    grid->setColumns(cols);
+    grid->setQuery(query);
+    grid->setItemDelegate(new SearchGridDelegate(grid));
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::AlternateBase, platform::ColorFromWin(kAlternateRowColour));
+    grid->setPalette(pal);
+    grid->setTag(-1);  // only the address and order lists keep their layout
+    connect(grid, &app::DataGrid::rowActivated, this, &SearchPage::confirmRequested);
+    return grid;
+}
+
+SearchGridDelegate* SearchPage::delegateOf(app::DataGrid* grid) const
+{
+    return qobject_cast<SearchGridDelegate*>(grid->itemDelegate());
+}
+
+QLineEdit* SearchPage::makeSearchField(const QString& name, bool upperCase)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setClearButtonEnabled(false);
+    edit->setMinimumWidth(220);
+    if (upperCase) edit->setValidator(new app::UpperCaseValidator(edit));
+    return edit;
+}
+
+QSpinBox* SearchPage::makeMinimumField(const QString& name, int value)
+{
+    auto* spin = new QSpinBox(this);
+    spin->setObjectName(name);
+    spin->setRange(1, 10);
+    spin->setValue(value);
+    spin->setToolTip(QStringLiteral("Legt fest, ab welcher Stellenanzahl die Suche beginnt"));
+    return spin;
+}
+
+void SearchPage::setHead(QLineEdit* searchField, app::DataGrid* grid, db::Query* query)
+{
+    m_searchField = searchField;
+    m_headGrid = grid;
+    m_headQuery = query;
+}
+
+QString SearchPage::validSortField(const QString& stored, const QString& fallback) const
+{
+    if (stored.isEmpty() || !m_headGrid) return fallback;
+    for (const app::GridColumn& c : m_headGrid->columns())
+        if (c.field.compare(stored, Qt::CaseInsensitive) == 0) return stored;
+    return fallback;
+}
+
+void SearchPage::focusSearchField()
+{
+    if (m_searchField && m_searchField->isEnabled()) m_searchField->setFocus();
+}
+
+void SearchPage::moveHeadRow(int delta)
+{
+    if (!m_headQuery || !m_headQuery->isOpen() || m_headQuery->isEmpty()) return;
+    m_headQuery->moveTo(qBound(0, m_headQuery->currentRow() + delta, m_headQuery->recordCount() - 1));
+}
+
+void SearchPage::ShowListErrorWithBeep(const QString& error, const db::Query& query)
+{
+    platform::Shell::beep();
+    db::MsgBox(QStringLiteral("[s][LF][LF][s][LF]"), {error, query.statementText()}, db::MsgButtons::Ok,
+               db::MsgKind::Warning);
+}
+
+void SearchPage::ShowListError(const QString& error, const db::Query& query)
+{
+    db::MsgBox(QStringLiteral("[s][LF][s]"), {error, query.statementText()}, db::MsgButtons::Ok,
+               db::MsgKind::Error);
+}
+
+}  // namespace search

@@ -1,0 +1,150 @@
+#pragma once
+#include <QHash>
+#include <QTimer>
+
+#include "BelegListStatement.h"
+#include "app/WorkPage.h"
+
+class QAction;
+class QCheckBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebEngineView;
+
+namespace app {
+class DataGrid;
+struct CellStyle;
+}
+namespace db {
+class Query;
+}
+
+namespace vouchers {
+
+class BelegNummernPanel;
+class BelegPreviewPane;
+
+// The voucher documents page tsBelegDoks: the view tree chooses which links of table
+// DOKUMENT the list shows (those of a contact, order, invoice, purchase order, incoming
+// invoice or workshop order, ...); search box, date filter, sort order and a preview pane
+// refine it. The page keeps the main window's current record up to date.
+class TBelegDoksPage : public app::WorkPage {
+    Q_OBJECT
+public:
+    TBelegDoksPage(app::AppState& state, app::PageHost& host, QWidget* parent = nullptr);
+    ~TBelegDoksPage() override;
+
+    // app::WorkPage
+    void readSettings() override;
+    void writeSettings() override;
+    void applyRights(int level) override;
+
+    // Rebuilds and reopens the list for the selected view-tree node; a positive ID is made
+    // the current row again when it is still listed.
+    void BelegDokumenteLaden(int idToLocate);
+    // Start-up with record numbers on the command line: shows the page and loads the node of
+    // each positive number in turn (the last one decides). False, doing nothing, when no
+    // number is positive.
+    bool jumpToRecord();
+    // The menu page's "Beleg-Dokumente..." button.
+    void btnMenuZuBelegeClick();
+    // Selects the view-tree node with the key (none: selection unchanged).
+    QTreeWidgetItem* selectNode(const QString& key);
+    QString selectedNodeKey() const;
+
+    // Header of the current record (panBelegeNummernAnzeige).
+    void BelegNummernAnzeigen();
+    void KontaktAnzeigen();
+    void AuftragAnzeigen();
+    void RechnungAnzeigen();
+    void BestellungAnzeigen();
+    BelegNummernPanel* header() const { return m_header; }
+
+    // The contacts page's option "mark invalid links" colours this list too.
+    void setInvalidLinkMarking(bool on);
+
+    db::Query& qryDokumentBelege() const { return *m_query; }
+    BelegPreviewPane* previewPane() const { return panWebBrowser; }
+    QWebEngineView* WebBrowserBelege() const;  // null until the first preview
+
+    // Controls, by their names.
+    QTreeWidget* fcTreeView1;
+    QTreeWidget* fcTreeViewBelegeZuordnen;
+    app::DataGrid* grdBelege;
+    QLineEdit* editSearchBelege;
+    QCheckBox* chkAnzOptNurAbDatum;
+    QDateEdit* ddateFilerAdrAbDatum;
+    QCheckBox* chkVorschau;
+    QGroupBox* rgrpOrderByBelege;
+    QRadioButton* rbtnAufsteigend;
+    QRadioButton* rbtnAbsteigend;
+    QPushButton* btnZurueck;
+    QPushButton* btnHilfe;
+    QPushButton* btnRefreshBelege;
+    QPushButton* btnDokOpen;
+    QPushButton* btnSeiteDrucken;
+    QPushButton* btnVerknLoeschen;
+    QPushButton* btnBetrAendern;
+    QPushButton* btnDokVerschieben;
+    QPushButton* btnDokUmbenennen;
+    QMenu* PopupMenuBelege;
+    QAction* popDokumentBelegeOpen;
+    QAction* popDokumentBelegeOpenPath;
+    QAction* popDokBelegeDrucken;
+    QAction* popVerknpfunglschen;
+    QAction* popBetreffAendern;
+    QAction* popDokumentverschieben;
+    QAction* popDokumentumbennenn;
+    QSplitter* SplitterBelegeVorschau;
+    QFrame* panCreateLink;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildPopupMenu();
+    QWidget* buildOptionsBar();
+    QWidget* buildButtonBar();
+
+    void btnRefreshBelegeClick() { BelegDokumenteLaden(0); }
+    void fcTreeView1Click(QTreeWidgetItem* node);
+    void grdBelegeTitleButtonClick(const QString& field);
+    void qryDokumentBelegeAfterScroll();
+    void qryDokumentBelegeAfterOpen();
+    void grdBelegeCalcCellColors(const db::Query& list, int row, const QString& field, app::CellStyle& style);
+    void btnDokOpenClick();
+    void popDokumentBelegeOpenPathClick();
+    void searchTextEdited(const QString& text);
+    void runPendingSearch();
+
+    CurrentRecord currentRecord() const;
+    void storeCurrentRecord(const CurrentRecord& record);
+    ListOptions listOptions();
+    bool linkTargetExists(const db::Query& list, int row);
+    bool dateFilterEmpty() const;
+
+    db::Query* m_query;
+    BelegNummernPanel* m_header;
+    BelegPreviewPane* panWebBrowser;
+    QSplitter* m_treeSplitter = nullptr;
+    QTimer m_searchTimer;  // folds keystrokes that arrive during a reload into one reload
+    bool m_loading = false;
+    bool m_markInvalidLinks = false;
+    QDate m_listedFromDate;  // of the last statement built
+    int m_treeHeight = 550;
+    int m_previewHeight = 350;
+    QHash<int, bool> m_targetExists;  // per row of the open list
+    int m_pfadColumn = -1;
+    int m_dateiColumn = -1;
+};
+
+}  // namespace vouchers
