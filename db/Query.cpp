@@ -45,8 +45,8 @@ bool Query::locate(const QString& field, const QVariant& value)
     const int col = fieldIndex(field);
     if (col < 0 || !m_open) return false;
     const QString wanted = ValueToText(value);
-    for (int r = 0; r < m_rows.size(); ++r) {
-        if (ValueToText(m_rows.at(r).at(col)) == wanted) {
+    for (int r = 0; r < m_rowCount; ++r) {
+        if (ValueToText(valueAt(r, col)) == wanted) {
             moveTo(r);
             return true;
         }
@@ -59,14 +59,14 @@ QVariant Query::value(const QString& field) const
     const int col = fieldIndex(field);
     if (col < 0)
         throw DbError(QStringLiteral("Feld '%1' nicht gefunden").arg(field));
-    if (!m_open || m_row < 0 || m_row >= m_rows.size()) return {};
-    return m_rows.at(m_row).at(col);
+    if (!m_open || m_row < 0 || m_row >= m_rowCount) return {};
+    return valueAt(m_row, col);
 }
 
 QVariant Query::valueAt(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size()) return {};
-    return m_rows.at(row).at(column);
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size()) return {};
+    return m_values.at(qsizetype(row) * m_fields.size() + column);
 }
 
 static QSqlDatabase databaseOf(Connection* connection)
@@ -87,19 +87,38 @@ void Query::openStatement(const QString& statement)
     const int n = rec.count();
     m_fields.clear();
     for (int i = 0; i < n; ++i) m_fields << rec.fieldName(i);
-    const bool sqlite = SqlDialect() == DialectSqlite;
+    // SQLite keeps dates as ISO texts: a column counts as a date column when its first
+    // non-empty text looks like one, so the other columns are not parsed row by row.
+    enum : char { Unknown, Plain, Dates };
+    std::vector<char> kind(size_t(n), SqlDialect() == DialectSqlite ? Unknown : Plain);
     while (q.next()) {
-        QVector<QVariant> row(n);
-        for (int i = 0; i < n; ++i) row[i] = sqlite ? SqliteValue(q.value(i)) : q.value(i);
-        m_rows.push_back(std::move(row));
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            if (kind[size_t(i)] != Plain && !v.isNull()) {
+                if (kind[size_t(i)] == Unknown) {
+                    if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
+                        m_values.push_back(std::move(v));
+                        continue;
+                    }
+                    const QVariant converted = SqliteValue(v);
+                    kind[size_t(i)] = converted.typeId() == v.typeId() ? Plain : Dates;
+                    v = converted;
+                } else {
+                    v = SqliteValue(v);
+                }
+            }
+            m_values.push_back(std::move(v));
+        }
+        ++m_rowCount;
     }
     if (q.lastError().isValid()) {
-        m_rows.clear();
+        m_values.clear();
+        m_rowCount = 0;
         throw DbError(q.lastError().text());
     }
     m_open = true;
-    m_row = m_rows.isEmpty() ? -1 : 0;
-    m_eof = m_bof = m_rows.isEmpty();
+    m_row = m_rowCount == 0 ? -1 : 0;
+    m_eof = m_bof = m_rowCount == 0;
     emit afterOpen();
     emit afterScroll();
 }
@@ -116,7 +135,8 @@ void Query::close()
     if (!m_open) return;
     emit beforeClose();
     m_open = false;
-    m_rows.clear();
+    m_values.clear();
+    m_rowCount = 0;
     m_fields.clear();
     m_row = -1;
     m_eof = m_bof = true;

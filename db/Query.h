@@ -24,7 +24,7 @@ public:
     QString statementText() const { return sql.join(QStringLiteral("\r\n")); }
 
     bool isOpen() const { return m_open; }
-    int recordCount() const { return m_open ? int(m_rows.size()) : 0; }
+    int recordCount() const { return m_open ? m_rowCount : 0; }
     int fieldCount() const { return int(m_fields.size()); }
     QString fieldName(int index) const { return m_fields.value(index); }
     QStringList fieldNames() const { return m_fields; }
@@ -62,7 +62,8 @@ private:
     Connection* m_connection = nullptr;
     bool m_open = false;
     QStringList m_fields;
-    QVector<QVector<QVariant>> m_rows;
+    QVector<QVariant> m_values;  // row after row, fieldCount() values each
+    int m_rowCount = 0;
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;
