@@ -1,6 +1,10 @@
 #include "EingRechSuchSeite.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include "RadioGroup.h"
 #include "SearchGridDelegate.h"
 #include "db/QueryOps.h"
+#include "platform/Clock.h"
 #include "platform/WaitGuards.h"
 
 namespace search {
@@ -36,9 +41,11 @@ EingRechSuchSeite::EingRechSuchSeite(QWidget* parent)
     chkAbsteigend->setChecked(true);
     rgrpSplitBuchungen = new RadioGroup(QStringLiteral("rgrpSplitBuchungen"), QStringLiteral(" Split-Buchungen: "),
                                         {QStringLiteral("&Unterdrücken"), QStringLiteral("&Anzeigen")}, 1, this);
+    QGroupBox* filters = makeFilterGroup();
+    grpSummen = makeSummenGroup();
     // The list is read once from these states; the controls show how it was read.
     for (QWidget* w : std::initializer_list<QWidget*>{editSearchEingRech, rgrpFilterEingRech, chkAbsteigend,
-                                                     rgrpSplitBuchungen})
+                                                     rgrpSplitBuchungen, filters, grpSummen})
         w->setEnabled(false);
 
     qryEingRech = makeQuery(QStringLiteral("qryEingRech"));
@@ -83,12 +90,64 @@ EingRechSuchSeite::EingRechSuchSeite(QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addLayout(sortBox, 2);
     top->addWidget(rgrpFilterEingRech, 0, Qt::AlignTop);
+    top->addWidget(filters, 0, Qt::AlignTop);
+    top->addWidget(grpSummen, 0, Qt::AlignTop);
     top->addWidget(rgrpSplitBuchungen, 0, Qt::AlignTop);
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
     layout->addWidget(grdEingRech, 1);
+}
+
+QGroupBox* EingRechSuchSeite::makeFilterGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral(" Weitere Filter: "), this);
+    group->setObjectName(QStringLiteral("grpWeitereFilter"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setVerticalSpacing(2);
+    auto addRow = [&](QCheckBox*& box, const QString& name, const QString& text, QWidget* field) {
+        box = new QCheckBox(text, group);
+        box->setObjectName(name);
+        const int row = grid->rowCount();
+        grid->addWidget(box, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    auto* lieferant = new QLineEdit(group);
+    lieferant->setObjectName(QStringLiteral("editFilterLieferant"));
+    auto* abDatum = new QDateEdit(platform::Clock::today(), group);
+    abDatum->setObjectName(QStringLiteral("dteditFilterAbDatum"));
+    abDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* bank = new QComboBox(group);
+    bank->setObjectName(QStringLiteral("cboFilterBank"));
+    auto* kostenstelle = new QComboBox(group);
+    kostenstelle->setObjectName(QStringLiteral("cboFilterKostenstelle"));
+    addRow(chkFilterLieferant, QStringLiteral("chkFilterLieferant"), QStringLiteral("Lieferant:"), lieferant);
+    addRow(chkFilterAbDatum, QStringLiteral("chkFilterAbDatum"), QStringLiteral("Ab Datum:"), abDatum);
+    addRow(chkFilterBank, QStringLiteral("chkFilterBank"), QStringLiteral("Bank:"), bank);
+    addRow(chkFilterKostenstelle, QStringLiteral("chkFilterKostenstelle"), QStringLiteral("Kostenstelle:"),
+           kostenstelle);
+    return group;
+}
+
+QGroupBox* EingRechSuchSeite::makeSummenGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Summen anzeigen: "), this);
+    group->setObjectName(QStringLiteral("grpSummen"));
+    auto* box = new QVBoxLayout(group);
+    box->setContentsMargins(8, 4, 8, 4);
+    box->setSpacing(2);
+    const std::pair<const char*, const char*> sums[] = {{"chkSummeBrutto", "Betrag (Brutto)"},
+                                                        {"chkSummeNetto", "Betrag (Netto)"},
+                                                        {"chkSummeZahlung", "Zahlungsbetrag"},
+                                                        {"chkSummeSkonto", "Betrag (Skonto)"}};
+    for (const auto& [name, text] : sums) {
+        auto* check = new QCheckBox(QString::fromUtf8(text), group);
+        check->setObjectName(QString::fromLatin1(name));
+        box->addWidget(check);
+    }
+    return group;
 }
 
 void EingRechSuchSeite::RefreshEingRech()

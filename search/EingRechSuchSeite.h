@@ -2,6 +2,7 @@
 #include "SearchPage.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 
 namespace search {
@@ -28,8 +29,18 @@ public:
     RadioGroup* rgrpFilterEingRech;
     QCheckBox* chkAbsteigend;
     RadioGroup* rgrpSplitBuchungen;
+    QCheckBox* chkFilterLieferant;
+    QCheckBox* chkFilterAbDatum;
+    QCheckBox* chkFilterBank;
+    QCheckBox* chkFilterKostenstelle;
+    QGroupBox* grpSummen;
     db::Query* qryEingRech;
     app::DataGrid* grdEingRech;
+
+private:
+    // The supplier, start-date, bank and cost-centre filters with their switches.
+    QGroupBox* makeFilterGroup();
+    QGroupBox* makeSummenGroup();
 };
 
 }  // namespace search

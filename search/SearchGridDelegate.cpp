@@ -1,5 +1,7 @@
 #include "SearchGridDelegate.h"
 
+#include <QWidget>
+
 #include "app/DataGridModel.h"
 
 namespace search {
@@ -14,6 +16,10 @@ void SearchGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         option->features |= QStyleOptionViewItem::HasCheckIndicator;
         option->checkState = text.isEmpty() || text == QLatin1String("0") ? Qt::Unchecked : Qt::Checked;
         option->text.clear();
+        // The tick is drawn in the text colour: on a cell coloured white-on-red it keeps the
+        // grid's own text colour so that it stays visible in its white box.
+        option->palette.setBrush(QPalette::Text, option->widget ? option->widget->palette().text()
+                                                                : QPalette().text());
     } else if (auto it = m_texts.constFind(field); it != m_texts.constEnd()) {
         option->text = it->value(option->text.trimmed(), option->text);
     }

@@ -14,22 +14,31 @@
 namespace search {
 
 namespace {
-// Width in characters of a column without a designed width: wide for names, addresses
-// and descriptions, otherwise the title's length.
+// Width in characters of a column without a designed width: wide for names, addresses,
+// descriptions and code texts, whole for dates and voucher numbers, otherwise the title's
+// length; a title is never cut.
 int ColumnWidth(const QString& field, const QString& title)
 {
     const QString f = field.toUpper();
-    if (f.contains(QLatin1String("BEZEICHNUNG")) || f.startsWith(QLatin1String("BEMERKUNG")) ||
-        f == QLatin1String("FEHLERBESCHR"))
-        return 28;
-    if (f == QLatin1String("ADRESSE") || f.contains(QLatin1String("VERANSTNAME")) || f == QLatin1String("VERSANDTEXT"))
-        return 24;
-    if (f.contains(QLatin1String("KURZNAME")) || f == QLatin1String("ORT") || f.endsWith(QLatin1String("ORT")) ||
-        f == QLatin1String("STR") || f == QLatin1String("TYP"))
-        return 16;
     int longest = 0;
     for (const QString& part : title.split(QLatin1Char('~'))) longest = qMax(longest, int(part.size()));
-    return qBound(7, longest + 2, 14);
+    int width = qBound(7, longest + 2, 14);
+    if (f.contains(QLatin1String("BEZEICHNUNG")) || f.startsWith(QLatin1String("BEMERKUNG")) ||
+        f == QLatin1String("FEHLERBESCHR"))
+        width = 28;
+    else if (f == QLatin1String("ADRESSE") || f.contains(QLatin1String("VERANSTNAME")) ||
+             f == QLatin1String("VERSANDTEXT"))
+        width = 24;
+    else if (f.endsWith(QLatin1String("STATUS_ID")) || f.endsWith(QLatin1String("ZAHLART_ID")))
+        width = 20;
+    else if (f.contains(QLatin1String("KURZNAME")) || f.endsWith(QLatin1String("ORT")) || f == QLatin1String("STR") ||
+             f == QLatin1String("TYP"))
+        width = 16;
+    else if (f.contains(QLatin1String("DAT")))
+        width = qMax(width, 11);
+    else if (f == QLatin1String("RECHNR"))
+        width = qMax(width, 12);
+    return qMax(width, int(longest) + 1);
 }
 }  // namespace
 

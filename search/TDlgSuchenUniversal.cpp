@@ -115,6 +115,11 @@ void TDlgSuchenUniversal::Oeffnen()
 {
     SearchPage* page = currentPage();
     pageControl->setCurrentIndex(page ? pageControl->indexOf(page) : 0);
+    // The hidden pages never show: they must not widen the dialog beyond the stored size.
+    for (int i = 0; i < pageControl->count(); ++i)
+        if (i != pageControl->currentIndex())
+            pageControl->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout()->activate();
     app::GridsEinrichten(this, strUserFile, false);
 
     DlgSuchenSettings settings;

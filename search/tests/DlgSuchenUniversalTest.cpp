@@ -1,4 +1,6 @@
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "db/Messages.h"
 #include "db/Query.h"
 #include "db/QueryOps.h"
+#include "db/SqlLiterals.h"
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
@@ -226,6 +229,56 @@ TEST_P(DlgSuchen, OrderPageFiltersPositionsAndInvoiceOfTheOrder)
     offer->Bestaetigen();
     EXPECT_EQ(offer->iAuftrNr, 20002);
     EXPECT_EQ(offer->iRechNr, 0) << "no invoice for the offer";
+}
+
+// The order page's filter keys are read on opening and never written, even after the
+// user changed the controls; placement, sort column and search text are written.
+TEST_P(DlgSuchen, OrderPageReadsItsReadOnlyKeysAndNeverWritesThem)
+{
+    const std::pair<const char*, const char*> stored[] = {
+        {"SearchBeg", "2"},          {"FilterAuftr", "4"},     {"cboFilterBereichAuftr", "2"},
+        {"FilterPosAuftr", "3"},     {"chkSucheAbDatumVonAuftr", "1"},
+        {"ddateSucheAbDatumVonAuftr", "01.02.2024"},         {"pageControlPositionenHeightAuftr", "150"},
+        {"SearchAuftr", "ga"},       {"OrderByAuftr", "Ort desc; DROP TABLE MAUFKO"},
+        {"DlgLeft", "40"},           {"DlgTop", "30"},         {"DlgWidth", "900"}, {"DlgHeight", "650"}};
+    for (const auto& [key, value] : stored) writeSetting(QString::fromLatin1(key), QString::fromLatin1(value));
+    {
+        auto dlg = open(SucheAuftrag);
+        AuftrSuchSeite* page = dlg->tsSucheNachAuftrag;
+        EXPECT_EQ(dlg->geometry(), QRect(40, 30, 900, 650))
+            << "larger than this screen, and the wider hidden pages do not widen it";
+        EXPECT_EQ(page->editSearchBeg->value(), 2);
+        EXPECT_EQ(page->grpAufPoFilterPos->itemIndex(), AufPoFremdmengen);
+        const QStringList sql = page->qryAuftr->sql;
+        EXPECT_FALSE(sql.contains(QStringLiteral("and 0=1"))) << "two characters reach the stored minimum";
+        EXPECT_TRUE(sql.contains(QStringLiteral(" and (STATUSNR = 3 OR STATUSNR = 103)")));
+        EXPECT_TRUE(sql.contains(QStringLiteral(" AND BEREICH=1 ")));
+        EXPECT_TRUE(sql.contains(QStringLiteral(" AND (DATUMVON >= ") + db::SqlDate(QDate(2024, 2, 1)) + ')'));
+        EXPECT_EQ(sql.last(), QStringLiteral("ORDER BY AuftrNr")) << "a stored sort that names no column";
+        EXPECT_EQ(columnOf(*page->qryAuftr, QStringLiteral("AUFTRNR")), QStringList{"20002"});
+        QCalendarWidget* calendar = page->ddateSucheAbDatumVonAuftr->calendarWidget();
+        calendar->setSelectedDate(QDate(2024, 3, 2));
+        emit calendar->clicked(QDate(2024, 3, 2));  // a click on the picker searches with its date
+        EXPECT_TRUE(
+            page->qryAuftr->sql.contains(QStringLiteral(" AND (DATUMVON >= ") + db::SqlDate(QDate(2024, 3, 2)) + ')'));
+        EXPECT_EQ(page->qryAuftr->recordCount(), 0);
+
+        page->editSearchBeg->setValue(5);
+        page->rgrpFilterAuftr->setItemIndex(AuftrAlle);
+        page->cboFilterBereichAuftr->setCurrentIndex(0);
+        page->chkSucheAbDatumVonAuftr->setChecked(false);
+        page->grpAufPoFilterPos->setItemIndex(AufPoAlle);
+        dlg->setGeometry(60, 70, 900, 650);
+        dlg->reject();
+    }
+    for (const auto& [key, value] : stored) {
+        const QString k = QString::fromLatin1(key);
+        if (k.startsWith(QLatin1String("Dlg")) || k == QLatin1String("OrderByAuftr")) continue;
+        EXPECT_EQ(setting(k), QString::fromLatin1(value).toUpper()) << key;
+    }
+    EXPECT_EQ(setting(QStringLiteral("DlgLeft")), QStringLiteral("60"));
+    EXPECT_EQ(setting(QStringLiteral("DlgWidth")), QStringLiteral("900"));
+    EXPECT_EQ(setting(QStringLiteral("OrderByAuftr")), QStringLiteral("AuftrNr"));
 }
 
 TEST_P(DlgSuchen, OrderListFailureBeepsAndShowsTheStatement)
