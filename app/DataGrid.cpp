@@ -199,6 +199,9 @@ void GridsEinrichten(QWidget* window, const QString& settingsFile, bool rowLines
         grid->setLayoutStore(settingsFile,
                              window->objectName() + QLatin1Char('/') + grid->objectName());
         grid->setRowLines(rowLines);
+        // A query that is open already will not report its opening again: load now, so
+        // that its next close does not save the designed layout over the user's.
+        if (grid->query() && grid->query()->isOpen()) GridLayoutLaden(*grid);
     }
 }
 

@@ -16,16 +16,19 @@ MakerAddresses& addresses() {
 
 void ReadMakerAddresses(const QString& iniFile) {
     const platform::IniFile ini(iniFile);
-    const QString options = QStringLiteral("Options");
     const MakerAddresses defaults;
+    // An empty value counts as missing: the program always has somewhere to point.
+    const auto read = [&ini](const char* key, const QString& fallback) {
+        const QString value =
+            ini.readString(QStringLiteral("Options"), QLatin1String(key)).trimmed();
+        return value.isEmpty() ? fallback : value;
+    };
     MakerAddresses a;
-    a.hilfeAdresse =
-        ini.readString(options, QStringLiteral("HilfeAdresse"), defaults.hilfeAdresse).trimmed();
-    a.homepageAdresse =
-        ini.readString(options, QStringLiteral("HomepageAdresse"), defaults.homepageAdresse)
-            .trimmed();
-    a.supportEMail =
-        ini.readString(options, QStringLiteral("SupportEMail"), defaults.supportEMail).trimmed();
+    a.hilfeAdresse = read("HilfeAdresse", defaults.hilfeAdresse);
+    // The page part begins with "/" itself.
+    while (a.hilfeAdresse.endsWith(QLatin1Char('/'))) a.hilfeAdresse.chop(1);
+    a.homepageAdresse = read("HomepageAdresse", defaults.homepageAdresse);
+    a.supportEMail = read("SupportEMail", defaults.supportEMail);
     addresses() = a;
 }
 

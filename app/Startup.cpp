@@ -1,5 +1,8 @@
 #include "Startup.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "AppState.h"
 #include "CommandLine.h"
 #include "FolderOps.h"
@@ -27,8 +30,10 @@ bool RunCreationStep(AppState& s, const QStringList& arguments, const QString& p
         fatalMessage = QStringLiteral(
                            "Unbekannte Datenbank-Art \"%1\" in der Konfiguration (%2, Abschnitt "
                            "Options, Schlüssel DatabaseDriverName)!\r\nErlaubt sind MSSQL, MYSQL, "
-                           "ORACLE und SQLITE. Das Programm wird beendet.")
-                           .arg(s.sDriverID, s.strIniFile);
+                           "ORACLE und SQLITE, in Großbuchstaben geschrieben. Das Programm wird "
+                           "beendet.")
+                           .arg(s.sDriverID,
+                                QDir::toNativeSeparators(QFileInfo(s.strIniFile).absoluteFilePath()));
         return false;
     }
     db::SetSqlDialect(db::DialectFromDriverName(s.sDriverID));
@@ -64,11 +69,26 @@ void PrepareDateFormat(AppState& s)
     db::QueryClose(s.qry1);
 }
 
+namespace {
+// The short name comes from the suite's user table; as a file name it must not lead out
+// of the user folder, so separators and the names "." and ".." are written with "_".
+QString userFileBaseName(const QString& shortName)
+{
+    QString name = shortName;
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('_');
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name.replace(QLatin1Char('.'), QLatin1Char('_')).prepend(QLatin1Char('_'));
+    return name;
+}
+}  // namespace
+
 void SetUserFolders(AppState& s)
 {
     VerzeichnisPruefen(s.strUserDir, false, false);
-    s.strUserFile = platform::JoinPath(s.strUserDir, s.strKurzname + QStringLiteral(".CFG"));
-    s.strUserDir = platform::JoinPath(s.strUserDir, s.strKurzname);
+    const QString name = userFileBaseName(s.strKurzname);
+    s.strUserFile = platform::JoinPath(s.strUserDir, name + QStringLiteral(".CFG"));
+    s.strUserDir = platform::JoinPath(s.strUserDir, name);
 }
 
 }  // namespace app

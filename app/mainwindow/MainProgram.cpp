@@ -5,7 +5,7 @@
 
 #include "TFrmMain.h"
 #include "app/ErrorReportingApplication.h"
-#include "app/PasswordCodec.h"
+#include "app/PasswordForms.h"
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
@@ -14,20 +14,27 @@
 namespace app {
 
 namespace {
-// Administrators fill the scrambled password forms by hand with this.
-int printPasswordForms(const char* text) {
-    const QString plain = QString::fromUtf8(text);
-    QTextStream out(stdout);
-    out << "Passwort=" << EncodePassword(plain) << "\n"
-        << "DPW=" << EncodePasswordKeepCase(plain) << "\n"
-        << "DPW2=" << EncodeStoredPasswordHex(plain) << "\n";
+// Administrators fill the scrambled password forms by hand with this: exactly three lines
+// on standard output, notes and errors on standard error.
+int printPasswordForms(int argc, char** argv) {
+    QTextStream err(stderr);
+    if (argc != 3) {
+        err << QStringLiteral(
+            "Aufruf: tolvana --encode-password PASSWORT\n"
+            "(ein Passwort mit Leerzeichen in Anführungszeichen angeben)\n");
+        return 2;
+    }
+    const QString plain = QString::fromUtf8(argv[2]);
+    QTextStream(stdout) << PasswordFormsText(plain);
+    if (const QString warning = PasswordFormsWarning(plain); !warning.isEmpty())
+        err << warning << QLatin1Char('\n');
     return 0;
 }
 }  // namespace
 
 int RunMainProgram(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--encode-password") == 0)
-        return printPasswordForms(argc >= 3 ? argv[2] : "");
+        return printPasswordForms(argc, argv);
 
     ErrorReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dornat"));

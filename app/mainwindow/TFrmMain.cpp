@@ -7,6 +7,8 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "MainContextMenu.h"
@@ -37,14 +39,30 @@ const QString kPlacementSection = QStringLiteral("FrmMain");
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(kAppTitle);
-    resize(1100, 760);
 
-    LMDPageControl1 = new QStackedWidget(this);
+    // Only the visible page sets the minimum size, and a page wider than the screen
+    // scrolls instead of pushing the window beyond it.
+    auto* pageScroller = new QScrollArea(this);
+    pageScroller->setObjectName(QStringLiteral("scrPages"));
+    pageScroller->setFrameShape(QFrame::NoFrame);
+    pageScroller->setWidgetResizable(true);
+    LMDPageControl1 = new QStackedWidget(pageScroller);
     LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
-    setCentralWidget(LMDPageControl1);
     tsMenu = new MenuPage(LMDPageControl1);
     LMDPageControl1->addWidget(tsMenu);
     pages.create(m_state, *this, LMDPageControl1);
+    int widestPage = 1100;
+    for (int i = 0; i < LMDPageControl1->count(); ++i)
+        widestPage = qMax(widestPage, LMDPageControl1->widget(i)->minimumSizeHint().width());
+    connect(LMDPageControl1, &QStackedWidget::currentChanged, this,
+            &TFrmMain::sizeByCurrentPage);
+    sizeByCurrentPage(LMDPageControl1->currentIndex());
+    pageScroller->setWidget(LMDPageControl1);
+    setCentralWidget(pageScroller);
+    QSize initialSize(widestPage, 760);
+    if (const QScreen* screen = this->screen())
+        initialSize = initialSize.boundedTo(screen->availableGeometry().size());
+    resize(initialSize);
 
     panStatus = new StatusBar(this);
     setStatusBar(panStatus);
@@ -138,6 +156,14 @@ void TFrmMain::showFirstPage() {
     } else {
         showMenuPage();
     }
+}
+
+void TFrmMain::sizeByCurrentPage(int current) {
+    for (int i = 0; i < LMDPageControl1->count(); ++i) {
+        const auto policy = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        LMDPageControl1->widget(i)->setSizePolicy(policy, policy);
+    }
+    LMDPageControl1->updateGeometry();
 }
 
 void TFrmMain::showMenuPage() { LMDPageControl1->setCurrentWidget(tsMenu); }

@@ -62,6 +62,7 @@ private:
     void applyRights();
     void readUserSettings();
     void showFirstPage();
+    void sizeByCurrentPage(int current);
     void FormDestroy();
 
     AppState m_state;

@@ -5,6 +5,8 @@
 
 #include "app/AppState.h"
 #include "app/MainConfig.h"
+#include "app/OnlineHelp.h"
+#include "app/PasswordForms.h"
 #include "app/PasswordCodec.h"
 #include "app/UserSettings.h"
 #include "platform/IniFile.h"
@@ -85,4 +87,61 @@ TEST(UserSettings, ReadDefaultsAndWriteOnlyTheKeysMarkedForWriting)
     EXPECT_EQ(ini.readString(QStringLiteral("FrmMain"), QStringLiteral("OrderByBelege")), QStringLiteral("D_BETREFF"));
     EXPECT_FALSE(ini.keyExists(QStringLiteral("FrmMain"), QStringLiteral("OrderBy")));
     EXPECT_EQ(ini.readString(QStringLiteral("FrmMain/grdBelege"), QStringLiteral("Col0")), QStringLiteral("x"));
+}
+
+TEST(MainConfig, MakerAddressesComeFromOptionsWithDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DORNAT.INI"));
+    const auto addressesFrom = [&path](const QByteArray& ini) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(ini);
+        f.close();
+        ReadMakerAddresses(path);
+        const MakerAddresses a = CurrentMakerAddresses();
+        SetMakerAddresses(MakerAddresses{});
+        return a;
+    };
+    const MakerAddresses defaults;
+    MakerAddresses a = addressesFrom("[Options]\nDatabase=X\n");
+    EXPECT_EQ(a.hilfeAdresse, defaults.hilfeAdresse);
+    EXPECT_EQ(a.homepageAdresse, defaults.homepageAdresse);
+    EXPECT_EQ(a.supportEMail, defaults.supportEMail);
+
+    a = addressesFrom("[options]\nhilfeadresse=https://hilfe.example/wiki/\nHomepageAdresse=  \n"
+                      "SupportEMail=hilfe@example.org\n");
+    EXPECT_EQ(OnlineHelpAddress(a.hilfeAdresse, kHelpPageTitle),
+              QStringLiteral("https://hilfe.example/wiki/index.php?title=DORNAT_Dokumenten-Manager"));
+    EXPECT_EQ(a.homepageAdresse, defaults.homepageAdresse) << "an empty value counts as missing";
+    EXPECT_EQ(a.supportEMail, QStringLiteral("hilfe@example.org"));
+    EXPECT_EQ(OnlineHelpAddress(a.hilfeAdresse, QString()), QStringLiteral("https://hilfe.example/wiki"));
+}
+
+TEST(PasswordForms, PrintedFormsAreReadBackFromTheConfigurationFile)
+{
+    for (const QString& plain : {QStringLiteral("Geheim"), QStringLiteral("sa#Pass;wort 1"),
+                                 QStringLiteral("Grüße€2024")}) {
+        SCOPED_TRACE(plain.toStdString());
+        const QStringList lines = PasswordFormsText(plain).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_TRUE(lines.at(3).isEmpty()) << "three lines, each ending with a line break";
+        ASSERT_TRUE(lines.at(0).startsWith(QStringLiteral("Passwort=")));
+        EXPECT_EQ(lines.at(0).mid(9), EncodePassword(plain)) << "the user-table form";
+
+        // Each configuration form alone, as an administrator pastes it.
+        for (int form : {1, 2}) {
+            AppState s;
+            readConfig(s, "[Options]\n" + lines.at(form).toUtf8() + "\nDatabasePW=falsch\n");
+            EXPECT_EQ(s.sSQLPW, plain) << lines.at(form).toStdString();
+        }
+    }
+    // Forms with characters a terminal may swallow come with a note; plain ones without.
+    EXPECT_TRUE(PasswordFormsWarning(QStringLiteral("GEHEIM")).isEmpty());
+    EXPECT_TRUE(PasswordFormsWarning(QStringLiteral("Geheim")).contains(QStringLiteral("\"DPW=\"")));
+    EXPECT_FALSE(PasswordFormsWarning(QStringLiteral("Geheim")).contains(QStringLiteral("\"Passwort=\"")));
+    // Longer than the shifted forms allow: only DPW2 carries it, and the tool says so.
+    const QString longPassword(24, QLatin1Char('x'));
+    EXPECT_TRUE(PasswordFormsText(longPassword).startsWith(QStringLiteral("Passwort=\nDPW=\nDPW2=")));
+    EXPECT_TRUE(PasswordFormsWarning(longPassword).contains(QStringLiteral("DPW2")));
 }

@@ -17,7 +17,7 @@ namespace {
 
 // One window with one grid over the user table, as a run of the program builds it.
 struct GridWindow {
-    GridWindow(db::Connection& connection, const QString& settingsFile) {
+    GridWindow(db::Connection& connection, const QString& settingsFile, bool openFirst = false) {
         window.setObjectName(QStringLiteral("FrmTest"));
         grid = new DataGrid(&window);
         grid->setObjectName(QStringLiteral("grdUser"));
@@ -30,6 +30,7 @@ struct GridWindow {
                           {QStringLiteral("NACHNAME"), QStringLiteral("Nachname"), 15}});
         window.resize(600, 300);
         window.show();
+        if (openFirst) open();
         GridsEinrichten(&window, settingsFile, false);
     }
     void open() {
@@ -115,6 +116,25 @@ TEST_P(DataGridLayout, MovedColumnIsBackInItsPlaceAfterARestart) {
     restarted.open();
     EXPECT_EQ(restarted.visualFields(), moved);
     EXPECT_EQ(restarted.grid->tag(), 0);
+}
+
+TEST_P(DataGridLayout, QueryOpenBeforeTheSetUpKeepsTheStoredLayout) {
+    {
+        platform::IniFile ini(settingsFile);
+        ini.writeString(QStringLiteral("FrmTest/grdUser"), QStringLiteral("Col0"), QStringLiteral("NACHNAME;90;1"));
+        ini.writeString(QStringLiteral("FrmTest/grdUser"), QStringLiteral("Col1"), QStringLiteral("KURZNAME;60;1"));
+        ini.writeString(QStringLiteral("FrmTest/grdUser"), QStringLiteral("Col2"), QStringLiteral("VORNAME;90;1"));
+        ASSERT_TRUE(ini.save());
+    }
+    const QStringList stored{QStringLiteral("NACHNAME"), QStringLiteral("KURZNAME"),
+                             QStringLiteral("VORNAME")};
+    GridWindow w(connection, settingsFile, true);
+    EXPECT_EQ(w.visualFields(), stored);
+    db::QueryClose(w.query);
+    const platform::IniFile ini(settingsFile);
+    EXPECT_EQ(ini.readString(QStringLiteral("FrmTest/grdUser"), QStringLiteral("Col0")),
+              QStringLiteral("NACHNAME;90;1"))
+        << "the designed layout was not saved over the user's";
 }
 
 }  // namespace

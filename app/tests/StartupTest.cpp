@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -34,13 +35,20 @@ TEST(Startup, WithoutConfigurationTheSqlServerDefaultsFailAndEndTheRun)
 
 TEST(Startup, UnknownDatabaseKindIsAClearStartUpError)
 {
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("X.INI")), "[Options]\nDatabaseDriverName=Postgres\n");
-    AppState s;
-    QString fatal, warning;
-    EXPECT_FALSE(RunCreationStep(s, {QStringLiteral("/K=") + dir.filePath(QStringLiteral("X"))}, dir.path(), fatal, warning));
-    EXPECT_TRUE(fatal.contains(QStringLiteral("\"Postgres\""))) << fatal.toStdString();
-    EXPECT_FALSE(s.connection.isOpen());
+    // The kind names compare exactly: one in lower case is not SQL Server either.
+    for (const char* kind : {"Postgres", "mssql"}) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("X.INI")),
+                  QByteArray("[Options]\nDatabaseDriverName=") + kind + "\n");
+        AppState s;
+        QString fatal, warning;
+        EXPECT_FALSE(RunCreationStep(s, {QStringLiteral("/K=") + dir.filePath(QStringLiteral("X"))},
+                                     dir.path(), fatal, warning));
+        EXPECT_TRUE(fatal.startsWith(QStringLiteral("Unbekannte Datenbank-Art \"%1\"").arg(QLatin1String(kind))))
+            << fatal.toStdString();
+        EXPECT_TRUE(fatal.contains(QStringLiteral("DatabaseDriverName")));
+        EXPECT_FALSE(s.connection.isOpen());
+    }
 }
 
 TEST(Startup, EmbeddedDatabaseConnectsAndThePublicFolderIsCreated)
@@ -85,4 +93,18 @@ TEST(Startup, UserFoldersFollowTheShortName)
     EXPECT_EQ(s.strUserFile, dir.filePath(QStringLiteral("User/MEIER.CFG")));
     EXPECT_EQ(s.strUserDir, dir.filePath(QStringLiteral("User/MEIER")));
     EXPECT_FALSE(QDir(s.strUserDir).exists()) << "the subfolder is not created here";
+
+    // A short name from the user table never leads out of the user folder.
+    const QString userFolder = dir.filePath(QStringLiteral("User"));
+    for (const QString& name : {QStringLiteral("../../X"), QStringLiteral(".."), QStringLiteral("..\\A"),
+                                QStringLiteral("C:X"), QStringLiteral(" ")}) {
+        AppState t;
+        t.strUserDir = userFolder;
+        t.strKurzname = name;
+        SetUserFolders(t);
+        EXPECT_EQ(QFileInfo(t.strUserFile).absolutePath(), userFolder) << name.toStdString();
+        EXPECT_EQ(QFileInfo(t.strUserDir).absolutePath(), userFolder) << name.toStdString();
+        EXPECT_TRUE(t.strUserFile.endsWith(QStringLiteral(".CFG")));
+        EXPECT_EQ(t.strKurzname, name) << "the name itself stays as stored";
+    }
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QDateEdit>
@@ -116,6 +118,32 @@ TEST_F(MainWindow, SilentLoginOpensTheMenuWithUserVersionAndDatabase) {
     }
     EXPECT_TRUE(QFile::exists(userFile(QStringLiteral("DEMO"))))
         << "settings written back at the end";
+}
+
+// Only the page shown sets the window's minimum size; a page wider than the window
+// scrolls instead of pushing the window beyond the screen.
+TEST_F(MainWindow, ThePageShownSetsTheMinimumAndWidePagesScroll) {
+    TFrmMain frm;
+    ASSERT_TRUE(
+        frm.FormCreate(args(QStringLiteral("DEMO"), QStringLiteral("demo")), demoDir->path()));
+    ASSERT_TRUE(frm.FormShow());
+    frm.show();
+    QTest::qWait(20);
+    const int widest = frm.pages.tsBelegDoks->minimumSizeHint().width();
+    ASSERT_GT(widest, frm.tsMenu->minimumSizeHint().width());
+    EXPECT_EQ(frm.LMDPageControl1->minimumSizeHint().width(), frm.tsMenu->minimumSizeHint().width())
+        << "the hidden work pages do not count";
+    auto* scroller = frm.findChild<QScrollArea*>(QStringLiteral("scrPages"));
+    ASSERT_NE(scroller, nullptr);
+
+    frm.tsMenu->btnMenuZuBelege->click();
+    QTest::qWait(20);
+    EXPECT_EQ(frm.LMDPageControl1->minimumSizeHint().width(), widest);
+    EXPECT_LT(frm.minimumSizeHint().width(), widest) << "the window is not pushed wider";
+    if (scroller->viewport()->width() < widest)
+        EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible()) << "the wide page scrolls";
+    frm.showMenuPage();
+    EXPECT_EQ(frm.LMDPageControl1->minimumSizeHint().width(), frm.tsMenu->minimumSizeHint().width());
 }
 
 TEST_F(MainWindow, FailedLoginEndsTheRunAndWritesNothing) {
