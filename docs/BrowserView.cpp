@@ -1,13 +1,16 @@
 #include "BrowserView.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QWebEngineSettings>
 
 #include "platform/Modal.h"
+#include "platform/Paths.h"
 
 namespace docs {
 
@@ -17,6 +20,10 @@ namespace {
 // page, and so passes the navigation filter.
 const char* kPageAddress = "http://tolvana.invalid/seite";
 const char* kLinkBase = "http://tolvana.invalid/aktion";
+
+// setHtml hands the page over as a percent-encoded data address, which Chromium refuses
+// beyond 2 MB (the view then stays empty); larger pages go through a temporary file.
+constexpr qsizetype kLongestDataAddress = 2 * 1024 * 1024 - 4096;
 }  // namespace
 
 BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent), m_page(new BrowserPage(this)) {
@@ -32,24 +39,49 @@ BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent), m_page(new B
     m_page->setNavigationFilter([this](const QUrl& address) {
         // Showing a page written in memory is no navigation of the user.
         if (!m_filter || address.scheme() == QLatin1String("data") ||
-            address == memoryPageAddress())
+            address == memoryPageAddress() ||
+            (m_pageFile && address == QUrl::fromLocalFile(m_pageFile->fileName())))
             return false;
         return m_filter(address);
     });
 }
 
+BrowserView::~BrowserView() = default;
+
 QUrl BrowserView::memoryPageAddress() { return QUrl(QString::fromLatin1(kPageAddress)); }
 
 void BrowserView::showHtml(const QString& pageText) {
     m_html = pageText;
-    const QString base = QStringLiteral("<base href=\"%1\">").arg(QString::fromLatin1(kLinkBase));
+    const QString base = QStringLiteral("<meta charset=\"utf-8\"><base href=\"%1\">")
+                             .arg(QString::fromLatin1(kLinkBase));
     QString text = pageText;
     const qsizetype head = text.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
     if (head >= 0)
         text.insert(head + 6, base);
     else
         text.prepend(base);
-    setHtml(text, memoryPageAddress());
+
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() * 3 < kLongestDataAddress ||
+        utf8.toPercentEncoding().size() < kLongestDataAddress) {
+        m_pageFile.reset();
+        setHtml(text, memoryPageAddress());
+        return;
+    }
+    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                 QStringLiteral("/tolvana-seite-XXXXXX.html"));
+    if (!file->open() || file->write(utf8) != utf8.size() || !file->flush()) {
+        // Without room for the file the page cannot be shown; say so in the view.
+        setHtml(QStringLiteral("<html><body><p>Die Seite ist zu groß und konnte nicht "
+                               "angezeigt werden: Es ist kein Platz für eine temporäre "
+                               "Datei.</p></body></html>"),
+                memoryPageAddress());
+        return;
+    }
+    file->close();
+    const QUrl address = QUrl::fromLocalFile(file->fileName());
+    m_pageFile = std::move(file);  // the previous page's file goes now
+    load(address);
 }
 
 QUrl BrowserView::urlFromLocation(const QString& fileOrAddress) {
@@ -58,13 +90,16 @@ QUrl BrowserView::urlFromLocation(const QString& fileOrAddress) {
         s.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) ||
         s.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         return QUrl(s);
-    if (QFileInfo(s).isAbsolute() || QFileInfo::exists(s))
-        return QUrl::fromLocalFile(QFileInfo(s).absoluteFilePath());
+    // Stored paths separate their folders with "\" on every platform.
+    const QString path = platform::ConfiguredPath(s);
+    if (QFileInfo(path).isAbsolute() || QFileInfo::exists(path))
+        return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     return QUrl::fromUserInput(s);
 }
 
 void BrowserView::showLocation(const QString& fileOrAddress) {
     m_html.clear();
+    m_pageFile.reset();
     load(urlFromLocation(fileOrAddress));
 }
 

@@ -2,8 +2,11 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
+#include <memory>
 
 #include "BrowserPage.h"
+
+class QTemporaryFile;
 
 namespace docs {
 
@@ -14,16 +17,19 @@ class BrowserView : public QWebEngineView {
     Q_OBJECT
 public:
     explicit BrowserView(QWidget* parent = nullptr);
+    ~BrowserView() override;
 
     // Shows a page written in memory. Links to a fragment of the page ("#VerknLoe(...)")
-    // reach the navigation filter as addresses holding "#" plus the fragment.
+    // reach the navigation filter as addresses holding "#" plus the fragment. A page too
+    // large to be handed over in memory (a long report) is shown from a temporary file.
     void showHtml(const QString& pageText);
     // The text last given to showHtml, as written.
     QString shownHtml() const { return m_html; }
-    // Loads a file (full path) or a web address.
+    // Loads a file (full path; "\" separates folders, as stored) or a web address.
     void showLocation(const QString& fileOrAddress);
     static QUrl urlFromLocation(const QString& fileOrAddress);
-    // The address the view shows now; a page written in memory shows as its own address.
+    // The address the view shows now; a page written in memory shows as its own address
+    // (a large one as the address of its temporary file).
     QUrl currentAddress() const { return url(); }
     // The address a page written in memory is shown under.
     static QUrl memoryPageAddress();
@@ -51,6 +57,7 @@ private:
     BrowserPage* m_page;
     BrowserPage::NavigationFilter m_filter;
     QString m_html;
+    std::unique_ptr<QTemporaryFile> m_pageFile;  // the shown page, when too large
 };
 
 // Shows a finished page in the view: the page text is written into it as a whole, without

@@ -7,13 +7,12 @@
 #include "DokumentVerkn.h"
 #include "FileCopy.h"
 #include "app/FolderOps.h"
+#include "app/Params.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
 #include "platform/Paths.h"
-
-#include "app/Params.h"
 
 namespace docs {
 
@@ -101,7 +100,19 @@ bool AblageOrdnerBereitstellen(db::Query& query, const QString& docDir, const Ab
 
 bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString& quelle,
                      const QString& titel, const AblageBezug& bezug, const QString& userKurzname) {
-    QString ziel = zielOrdner + QFileInfo(quelle).fileName();
+    const QString name = QFileInfo(quelle).fileName();
+    QString ziel = zielOrdner + name;
+    // A staged name such as "..\x.pdf" is a plain name on Linux, but every reader of the link
+    // takes "\" as a separator: it would point outside the folder.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        !platform::IsInsideFolder(ziel, zielOrdner) || platform::IsInsideFolder(zielOrdner, ziel)) {
+        db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]kann nicht abgelegt werden: Ihr Name ist "
+                                  "kein gültiger Dateiname.[LF][LF]"
+                                  "Es wurde keine Verknüpfung angelegt; die Datei bleibt, wo sie "
+                                  "ist."),
+                   {quelle}, db::MsgButtons::Ok, db::MsgKind::Error);
+        return false;
+    }
     if (QFileInfo::exists(ziel)) ziel = KollisionsfreierName(ziel);
     if (!DateiKopieren(quelle, ziel, true)) {
         db::MsgBox(

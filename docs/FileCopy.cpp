@@ -23,8 +23,11 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;
 
 // The copy itself: a new target only (never replacing one), in chunks so that the progress
-// window can follow and abort; a half-written target is removed.
-bool copyInChunks(const QString& source, const QString& target, QProgressDialog* progress) {
+// window can follow and abort; a half-written target is removed. `aborted` tells an abort
+// by the user from a failure.
+bool copyInChunks(const QString& source, const QString& target, QProgressDialog* progress,
+                  bool& aborted) {
+    aborted = false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QString folder = QFileInfo(target).absolutePath();
@@ -43,7 +46,10 @@ bool copyInChunks(const QString& source, const QString& target, QProgressDialog*
         if (progress) {
             progress->setValue(int(done / kChunk));
             QApplication::processEvents();
-            if (progress->wasCanceled()) ok = false;
+            if (progress->wasCanceled()) {
+                aborted = true;
+                ok = false;
+            }
         }
     }
     ok = ok && in.error() == QFileDevice::NoError && out.flush();
@@ -63,8 +69,10 @@ bool DateiKopierenMitDialog(const QString& source, const QString& target, bool /
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(500);
     }
-    if (copyInChunks(source, target, progress.get())) return true;
+    bool aborted = false;
+    if (copyInChunks(source, target, progress.get(), aborted)) return true;
     progress.reset();
+    if (aborted) return false;  // the user's own choice needs no message
     db::MsgBox(
         QStringLiteral("Das Kopieren \n\rvon [s] \n\rnach [s] konnte nicht durchgeführt werden!"),
         {source, target}, db::MsgButtons::Ok, db::MsgKind::Error);

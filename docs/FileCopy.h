@@ -11,7 +11,7 @@ bool DateiKopieren(const QString& source, const QString& target, bool failIfExis
 // creating missing target folders. An existing target is never replaced, whatever
 // `noConfirmation` says: other links may point at it. On failure the partial target is
 // removed and "Das Kopieren ... konnte nicht durchgeführt werden!" is shown; false then,
-// also when the user aborted.
+// also when the user aborted (without the message).
 bool DateiKopierenMitDialog(const QString& source, const QString& target, bool noConfirmation);
 
 // A name for `target` that is not taken yet: "_" + today as "dd-MM-yyyy-" + the time as

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -49,6 +50,17 @@ TDlgWebBrowser::TDlgWebBrowser(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setMinimumWidth(900);
     resize(1000, 700);
+    // The style's arrows and print symbol; the texts stay for styles without them.
+    const auto withIcon = [this](QToolButton* button, QStyle::StandardPixmap pixmap) {
+        const QIcon icon = style()->standardIcon(pixmap, nullptr, this);
+        if (icon.isNull()) return;
+        button->setIcon(icon);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    };
+    withIcon(btnZurueck, QStyle::SP_ArrowBack);
+    withIcon(btnWeiter, QStyle::SP_ArrowForward);
+    btnSeiteDrucken->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    btnSeiteDrucken->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     cboURL->setObjectName(QStringLiteral("cboURL"));
     cboURL->setEditable(true);

@@ -13,8 +13,10 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ArtikelSeiteSql.h"
+#include "DateiManagerDrop.h"
 #include "GridCellDelegate.h"
 #include "NeuerDateiname.h"
 #include "SeitenKopf.h"
@@ -282,6 +284,7 @@ QWidget* TArtikelPage::createDocumentPanel()
     grdArtikelDokumente->setCellStyleHook([this](const db::Query& q, int row, const QString& field, app::CellStyle& s) {
         grdArtikelDokumenteCalcCellColors(q, row, field, s);
     });
+    new DateiManagerDrop(grdArtikelDokumente, [this](const QString& file) { ArtikelDokumenteDrop({file}); });
 
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(4);
@@ -336,7 +339,17 @@ void TArtikelPage::connectControls()
     // Redraw the rows whose colour depends on whether they are highlighted.
     connect(m_qryArtikel, &db::Query::afterScroll, grdArtikel, &app::DataGrid::refreshStyles);
     connect(m_qryDokumente, &db::Query::afterScroll, grdArtikelDokumente, &app::DataGrid::refreshStyles);
-    connect(m_qryDokumente, &db::Query::afterOpen, this, [this] { m_dateiPruefung.vergessen(); });
+    connect(m_qryDokumente, &db::Query::afterOpen, this, [this] {
+        m_dateiPruefung.vergessen();
+        m_dokumenteAmAnfang = true;
+        m_dokumenteOeffnen = true;
+    });
+    // The list is at its beginning right after it opened and after a step before its first
+    // row; any other move of the current link ends that state.
+    connect(m_qryDokumente, &db::Query::afterScroll, this, [this] {
+        if (std::exchange(m_dokumenteOeffnen, false)) return;
+        m_dokumenteAmAnfang = m_qryDokumente->bof();
+    });
     connect(m_qryDokumente, &db::Query::afterClose, this, [this] { m_dateiPruefung.vergessen(); });
     connect(chkArtUngueltVerknMark, &QCheckBox::toggled, this, [this] {
         m_dateiPruefung.vergessen();
@@ -479,7 +492,12 @@ QString TArtikelPage::aktuelleArtNr() const
     return db::FieldStr(*m_qryArtikel, QStringLiteral("ARTNR"));
 }
 
-bool TArtikelPage::hatAktuellenLink() const { return m_qryDokumente->isOpen() && !m_qryDokumente->isEmpty(); }
+// The document list may still show the links of an article that a later search no longer
+// lists; they are nobody's current links then, and the actions leave them alone.
+bool TArtikelPage::hatAktuellenLink() const
+{
+    return m_qryDokumente->isOpen() && !m_qryDokumente->isEmpty() && !aktuelleArtNr().isEmpty();
+}
 
 bool TArtikelPage::hatAktuelleDatei() const
 {
@@ -578,9 +596,17 @@ void TArtikelPage::btnArtikelDokuUmbenennenClick()
     const int lfdNr = aktuelleLfdNr();
     const std::optional<QString> neuerName = NeuenDateinamenErfragen(pfad, datei);
     if (!neuerName) return;
-    // The link follows only a file that really got its new name.
-    if (VerknuepfteDateiUmbenennen(platform::ConfiguredPath(pfad), datei, *neuerName))
-        db::QueryExecSql(m_state.qry1, ArtikelDateinameSql(*neuerName, artNr, lfdNr));
+    // The link follows only a file that really got its new name; a link that cannot follow
+    // takes the file back to the name it still names.
+    const QString ordner = platform::ConfiguredPath(pfad);
+    if (VerknuepfteDateiUmbenennen(ordner, datei, *neuerName)) {
+        try {
+            db::QueryExecSql(m_state.qry1, ArtikelDateinameSql(*neuerName, artNr, lfdNr));
+        } catch (const db::DbError&) {
+            VerknuepfteDateiUmbenennen(ordner, *neuerName, datei);
+            throw;
+        }
+    }
     dokumenteLadenUndFinden(lfdNr);
 }
 
@@ -592,9 +618,11 @@ void TArtikelPage::linkVerschieben(int partner)
     dokumenteLadenUndFinden(partner);
 }
 
+// Not from the beginning of the list: right after the list opened, the first link stays
+// where it is until the user moves the list's cursor.
 void TArtikelPage::btnArtDokUpClick()
 {
-    if (!hatAktuellenLink() || aktuelleLfdNr() <= 1) return;
+    if (!hatAktuellenLink() || m_dokumenteAmAnfang || aktuelleLfdNr() <= 1) return;
     linkVerschieben(aktuelleLfdNr() - 1);
 }
 

@@ -127,6 +127,8 @@ private:
     db::Query* m_qryArtikel;
     db::Query* m_qryDokumente;
     VerknDateiPruefung m_dateiPruefung{QStringLiteral("PFADNAME"), QStringLiteral("DATEINAME")};
+    bool m_dokumenteAmAnfang = true;  // the document list's begin-of-list state
+    bool m_dokumenteOeffnen = false;  // the next move is the one of opening the list
     int m_treeWidth = 200;
     int m_documentsWidth = 430;
     bool m_widthsApplied = false;

@@ -387,7 +387,12 @@ int TKontaktePage::aktuelleAdrNr() const
     return db::FieldInt(*m_qryKontakte, QStringLiteral("ADRNR"));
 }
 
-bool TKontaktePage::hatAktuellenLink() const { return m_qryDokumente->isOpen() && !m_qryDokumente->isEmpty(); }
+// The document list may still show the links of a contact that a later search no longer
+// lists; they are nobody's current links then, and the actions leave them alone.
+bool TKontaktePage::hatAktuellenLink() const
+{
+    return m_qryDokumente->isOpen() && !m_qryDokumente->isEmpty() && aktuelleAdrNr() > 0;
+}
 
 QString TKontaktePage::linkFeld(const QString& field) const { return db::FieldStr(*m_qryDokumente, field); }
 
@@ -475,9 +480,17 @@ void TKontaktePage::btnKontaktDokuUmbenennenClick()
     }
     const std::optional<QString> neuerName = NeuenDateinamenErfragen(pfad, datei);
     if (!neuerName) return;
-    // The link follows only a file that really got its new name.
-    if (VerknuepfteDateiUmbenennen(platform::ConfiguredPath(pfad), datei, *neuerName))
-        db::QueryExecSql(m_state.qry1, KontaktDokumentDateinameSql(*neuerName, id));
+    // The link follows only a file that really got its new name; a link that cannot follow
+    // takes the file back to the name it still names.
+    const QString ordner = platform::ConfiguredPath(pfad);
+    if (VerknuepfteDateiUmbenennen(ordner, datei, *neuerName)) {
+        try {
+            db::QueryExecSql(m_state.qry1, KontaktDokumentDateinameSql(*neuerName, id));
+        } catch (const db::DbError&) {
+            VerknuepfteDateiUmbenennen(ordner, *neuerName, datei);
+            throw;
+        }
+    }
     dokumenteLadenUndFinden(id);
 }
 

@@ -16,7 +16,8 @@ void saveShot(const QImage& image, const char* name) {
     if (!folder.isEmpty()) image.save(folder + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
-QString reportPage() {
+// A report with a header row, `fillRows` rows of filler and a last row with umlauts.
+QString reportPage(int fillRows) {
     QStringList lines;
     HtmlKopf(lines);
     lines << QStringLiteral("<h3>Ungültige Verknüpfungen</h3>")
@@ -28,6 +29,16 @@ QString reportPage() {
     HtmlZelle(lines, QStringLiteral("<a id=\"loe\" href=\"#VerknLoe(A1/2)\"> Löschen</a>"),
               QStringLiteral("left"), {}, QStringLiteral("kleinnormal"), QStringLiteral("top"), 0,
               {}, 0, 1);
+    lines << QStringLiteral("</tr>");
+    for (int i = 0; i < fillRows; ++i) {
+        lines << QStringLiteral("<tr>");
+        HtmlZelle(lines, QStringLiteral("C:\\Dokumente\\Kunde %1\\Angebot.pdf").arg(i),
+                  QStringLiteral("left"), {}, {}, QStringLiteral("top"), 0, {}, 3, 1);
+        lines << QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("<tr>");
+    HtmlZelle(lines, QStringLiteral("<span id=\"ende\">Größe & Maße</span>"), {}, {}, {}, {}, 0, {},
+              3, -1);
     lines << QStringLiteral("</tr>") << QStringLiteral("</table>");
     HtmlEnde(lines);
     return HtmlSeitenText(lines);
@@ -41,7 +52,10 @@ bool hasColour(const QImage& image, QRgb colour) {
 }
 }  // namespace
 
-TEST(BrowserView, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
+// A short report, and one of several megabytes: more than the view takes in memory.
+class BrowserViewPage : public testing::TestWithParam<int> {};
+
+TEST_P(BrowserViewPage, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
     BrowserView view;
     QStringList asked;
     view.setNavigationFilter([&](const QUrl& url) {
@@ -51,7 +65,7 @@ TEST(BrowserView, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
     view.resize(900, 500);
     view.show();
     QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
-    const QString page = reportPage();
+    const QString page = reportPage(GetParam());
     HtmlAnzeigen(view, page);
     ASSERT_TRUE(loaded.wait(20000));
     EXPECT_TRUE(loaded.first().first().toBool());
@@ -60,22 +74,39 @@ TEST(BrowserView, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
 
     QTest::qWait(500);  // let the compositor paint
     const QImage shot = view.grab().toImage();
-    saveShot(shot, "docs-browserview.png");
+    if (GetParam() == 0) saveShot(shot, "docs-browserview.png");
     EXPECT_TRUE(hasColour(shot, qRgb(255, 215, 0))) << "the gold cell is drawn";
+
+    // The whole page arrived, umlauts intact.
+    QString lastCell;
+    view.page()->runJavaScript(QStringLiteral("document.getElementById('ende').textContent"),
+                               [&](const QVariant& v) { lastCell = v.toString(); });
+    QTRY_COMPARE_WITH_TIMEOUT(lastCell, QStringLiteral("Größe & Maße"), 10000);
 
     view.page()->runJavaScript(QStringLiteral("document.getElementById('loe').click();"));
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
     EXPECT_TRUE(asked.first().endsWith(QStringLiteral("#VerknLoe(A1/2)")))
         << asked.first().toStdString();
     QTest::qWait(300);
-    EXPECT_EQ(view.url(), BrowserView::memoryPageAddress()) << "the report stays";
+    EXPECT_TRUE(asked.size() == 1) << "the report stays";
+    if (GetParam() == 0) EXPECT_EQ(view.url(), BrowserView::memoryPageAddress());
 }
+
+INSTANTIATE_TEST_SUITE_P(Size, BrowserViewPage, testing::Values(0, 40000),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("Short") : std::string("Large");
+                         });
 
 TEST(BrowserView, FileAndAddressLocations) {
     EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("https://example.org/a?b=1")),
               QUrl(QStringLiteral("https://example.org/a?b=1")));
     EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("/tmp/a b.pdf")),
               QUrl::fromLocalFile(QStringLiteral("/tmp/a b.pdf")));
+#ifndef Q_OS_WIN
+    // A path as stored, with "\" between its folders.
+    EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("\\srv\\Dokumente\\a b.pdf")),
+              QUrl::fromLocalFile(QStringLiteral("/srv/Dokumente/a b.pdf")));
+#endif
     BrowserView view;
     EXPECT_FALSE(view.hasDocument());
     view.printWithDialog();  // nothing without a document: no dialog asked for

@@ -152,6 +152,21 @@ TEST_P(DokumentAblageDb, FailedCopyWritesNoLinkAndKeepsTheSource) {
                                  QString(), AblageBezug{}, QStringLiteral("ADMIN")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ~DOKUMENT")), QStringLiteral("0"));
 
+#ifndef Q_OS_WIN
+    // A staged name that readers of the link would take as a way out of the folder.
+    for (const char* name : {"..\\..\\fremd.pdf", "a\\.."}) {
+        const QString odd = stage(QString::fromLatin1(name), "x");
+        Modal::expect(QStringLiteral("MsgBox"), db::mrOk,
+                      QStringLiteral("kann nicht abgelegt werden"));
+        EXPECT_FALSE(
+            DokumentAblegen(query, ziel, odd, QString(), AblageBezug{}, QStringLiteral("ADMIN")))
+            << name;
+        EXPECT_TRUE(QFile::exists(odd));
+    }
+    EXPECT_TRUE(QDir(ziel).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ~DOKUMENT")), QStringLiteral("0"));
+#endif
+
     // A failing insert removes the copy again and leaves the source.
     const QString source = stage(QStringLiteral("a.pdf"), "a");
     exec(QStringLiteral("DROP TABLE ~DOKUMENT"));

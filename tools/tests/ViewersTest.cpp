@@ -81,7 +81,7 @@ TEST(TDlgDokView, ShowsAPdfThenAnImageInTheSameWindow) {
     EXPECT_EQ(viewer.browser()->url(), QUrl::fromLocalFile(png));
     QTest::qWait(500);
     const QImage shot = viewer.browser()->grab().toImage();
-    saveShot(shot, "tools-dokview-png.png");
+    saveShot(viewer.grab().toImage(), "tools-dokview-png.png");
     EXPECT_TRUE(hasColour(shot, qRgb(200, 30, 40)));
 
     // Closing hides the window; the document stays.

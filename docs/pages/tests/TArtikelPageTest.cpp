@@ -2,7 +2,11 @@
 // what they do to the files on disk.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include "db/Query.h"
 #include "db/QueryOps.h"
 #include "docs/pages/ArtikelGruppenBaum.h"
+#include "docs/pages/DateiManagerDrop.h"
 #include "docs/pages/TArtikelPage.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
@@ -238,6 +243,18 @@ TEST_P(TArtikelPageTest, MovingKeepsToNeighbourNumbers)
     page->btnArtDokDownClick();
     EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"drei", "eins"}));
     EXPECT_EQ(db::FieldStr(page->qryArtikelDokumente(), "DATEINAME"), "eins");
+
+    // Right after the list opened, the first link does not move up, even with a free number
+    // above it; once the cursor has moved, it does.
+    execAll({"INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-2',2,'zwei','/x/','')",
+             "INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-2',3,'drei','/x/','')"});
+    searchFor(QStringLiteral("K-2"));
+    page->btnArtDokUpClick();
+    EXPECT_EQ(docColumn("LFDNR"), (QStringList{"2", "3"}));
+    page->qryArtikelDokumente().next();
+    page->qryArtikelDokumente().prior();
+    page->btnArtDokUpClick();
+    EXPECT_EQ(docColumn("LFDNR"), (QStringList{"1", "3"}));
 }
 
 TEST_P(TArtikelPageTest, WithoutArticleNothingIsLinked)
@@ -250,6 +267,16 @@ TEST_P(TArtikelPageTest, WithoutArticleNothingIsLinked)
     searchFor(QStringLiteral("K-2"));
     page->ArtikelDokumenteDrop({files + "d.pdf"});
     EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"d.pdf"}));
+    // A search that lists no article leaves the links of K-2 in view, but they are no
+    // article's current links: nothing is asked, moved or deleted.
+    searchFor(QStringLiteral("NIEMAND"));
+    EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"d.pdf"}));
+    page->btnDokuLoeschenClick();
+    page->btnArtDokDownClick();
+    page->btnArtikelDokuUmbenennenClick();
+    page->btnMartBildStandardAusClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~MARTBILD WHERE ARTNR='K-2' AND LFDNR=1"), "1");
+    searchFor(QStringLiteral("K-2"));
     // The file dialog cancelled: nothing.
     Modal::expect(QStringLiteral("OpenFile"), QString());
     page->btnDokuNeuClick();
@@ -280,6 +307,41 @@ TEST_P(TArtikelPageTest, OpenViewAndButtonsOfTheBar)
     page->btnHilfe->click();
     page->btnDateiManager->click();
     EXPECT_EQ(host.calls, (QStringList{"view:" + a, "menu", "help", "filemanager"}));
+}
+
+// A drag from the file manager carries no data: the file is the one its fields show.
+TEST_P(TArtikelPageTest, DropsFromTheFileManager)
+{
+    QWidget fileManager;
+    auto* editPfad = new QLineEdit(files, &fileManager);
+    editPfad->setObjectName("editPfad");
+    auto* editDatei = new QLineEdit(QStringLiteral("e.pdf"), &fileManager);
+    editDatei->setObjectName("editDatei");
+    auto* arrow = new QLabel(&fileManager);
+    arrow->setObjectName("imgVerknuepfungDateiManager");
+    auto* fileList = new QListView(&fileManager);
+    fileList->setObjectName("LMDShellList1");
+    auto* other = new QLabel(&fileManager);
+    using docs::DateiManagerDrop;
+    EXPECT_EQ(DateiManagerDrop::DateiDesDateiManagers(arrow), files + "e.pdf");
+    EXPECT_EQ(DateiManagerDrop::DateiDesDateiManagers(fileList), files + "e.pdf");
+    EXPECT_EQ(DateiManagerDrop::DateiDesDateiManagers(other), "");
+    EXPECT_EQ(DateiManagerDrop::DateiDesDateiManagers(nullptr), "");  // from another program
+    editDatei->clear();  // a folder is selected
+    EXPECT_EQ(DateiManagerDrop::DateiDesDateiManagers(arrow), "");
+
+    // Any drag over the document list is accepted; a drop from elsewhere adds nothing.
+    searchFor(QStringLiteral("K-1"));
+    QWidget* viewport = page->grdArtikelDokumente->viewport();
+    QMimeData data;
+    data.setText(QStringLiteral("x"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(docColumn("DATEINAME").isEmpty());
 }
 
 TEST_P(TArtikelPageTest, RowColours)

@@ -12,6 +12,7 @@
 #include "PageTestSupport.h"
 #include "app/DataGrid.h"
 #include "app/TDlgInputPara.h"
+#include "db/DbError.h"
 #include "db/Messages.h"
 #include "db/Query.h"
 #include "db/QueryOps.h"
@@ -179,6 +180,15 @@ TEST_P(TKontaktePageTest, NewLinkRenameAndDelete)
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"Angebot 2025.pdf"});
 
+    // A search that lists no contact leaves the links of BETA in view, but they are no
+    // contact's current links: neither deleted nor renamed, and nothing is asked.
+    searchFor(QStringLiteral("NIEMAND"));
+    EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"Angebot 2025.pdf"});
+    page->btnDokuKontaktLoeschenClick();
+    page->btnKontaktDokuUmbenennenClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~DOKUMENT"), "1");
+    searchFor(QStringLiteral("BETA"));
+
     Modal::expect("MsgBox", db::mrNo, "Wollen Sie diese Dokumentenverknüpfung wirklich löschen?");
     page->btnDokuKontaktLoeschenClick();
     EXPECT_EQ(docColumn("D_DATEINAME").size(), 1);
@@ -187,6 +197,23 @@ TEST_P(TKontaktePageTest, NewLinkRenameAndDelete)
     EXPECT_TRUE(docColumn("D_DATEINAME").isEmpty());
     EXPECT_TRUE(QFileInfo::exists(files + "Angebot 2025.pdf"));
     page->btnDokuKontaktLoeschenClick();  // an empty list: nothing is asked
+}
+
+// A link that cannot take the new name leaves the file under the name the link knows.
+TEST_P(TKontaktePageTest, RenameIsUndoneWhenTheLinkCannotFollow)
+{
+    const QString file = makeFile("Plan.pdf");
+    link(2, 0, files, "Plan.pdf", "2024-01-01");
+    searchFor(QStringLiteral("BETA"));
+    Modal::expectHandler("Dialog:TDlgInputPara", [](const platform::ModalRequest& r) {
+        qobject_cast<app::TDlgInputPara*>(r.dialog)->fldInput1->setText(QStringLiteral("Plan 2.pdf"));
+        return QVariant(1);
+    });
+    Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+    exec("DROP TABLE ~DOKUMENT");
+    EXPECT_THROW(page->btnKontaktDokuUmbenennenClick(), db::DbError);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(files + "Plan 2.pdf"));
 }
 
 TEST_P(TKontaktePageTest, SettingsQuotesAndErrors)
