@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -96,6 +97,24 @@ void BM_BelegListReload(benchmark::State& st)
     st.counters["rows"] = w.page->qryDokumentBelege().recordCount();
 }
 
+// Executes the statement and reads every value of every row; -1 when it fails.
+int ExecuteAndFetch(const QSqlDatabase& database, const QString& statement, QString* error)
+{
+    QSqlQuery q(database);
+    q.setForwardOnly(true);
+    if (!q.exec(statement)) {
+        *error = q.lastError().text();
+        return -1;
+    }
+    const int columns = q.record().count();
+    int rows = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+        ++rows;
+    }
+    return rows;
+}
+
 void BM_DirectExecuteAndFetch(benchmark::State& st)
 {
     VoucherListWorld& w = VoucherListWorld::get();
@@ -107,20 +126,42 @@ void BM_DirectExecuteAndFetch(benchmark::State& st)
     const QString statement = db::ResolveTableNames(w.page->qryDokumentBelege().statementText());
     int rows = 0;
     for (auto _ : st) {
-        QSqlQuery q(w.state.connection.database());
-        q.setForwardOnly(true);
-        if (!q.exec(statement)) {
-            st.SkipWithError(qPrintable(q.lastError().text()));
+        QString error;
+        rows = ExecuteAndFetch(w.state.connection.database(), statement, &error);
+        if (rows < 0) {
+            st.SkipWithError(qPrintable(error));
             return;
-        }
-        const int columns = q.record().count();
-        rows = 0;
-        while (q.next()) {
-            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-            ++rows;
         }
     }
     st.counters["rows"] = rows;
+}
+
+// The result itself: the page's reload divided by executing and fetching the same
+// statement directly, both timed in turn within each iteration.
+void BM_ReloadToDirectRatio(benchmark::State& st)
+{
+    VoucherListWorld& w = VoucherListWorld::get();
+    if (!w.ok) {
+        st.SkipWithError("no demo database");
+        return;
+    }
+    w.page->BelegDokumenteLaden(0);
+    const QString statement = db::ResolveTableNames(w.page->qryDokumentBelege().statementText());
+    qint64 reloadNs = 0, directNs = 0;
+    QElapsedTimer clock;
+    for (auto _ : st) {
+        clock.start();
+        w.page->BelegDokumenteLaden(0);
+        reloadNs += clock.nsecsElapsed();
+        clock.start();
+        QString error;
+        if (ExecuteAndFetch(w.state.connection.database(), statement, &error) < 0) {
+            st.SkipWithError(qPrintable(error));
+            return;
+        }
+        directNs += clock.nsecsElapsed();
+    }
+    if (directNs > 0) st.counters["ratio"] = double(reloadNs) / double(directNs);
 }
 
 // The query layer alone (db::Query keeps every row as values): what the page adds on top
@@ -147,3 +188,4 @@ void BM_QueryOpenOnly(benchmark::State& st)
 BENCHMARK(BM_BelegListReload)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_QueryOpenOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_DirectExecuteAndFetch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ReloadToDirectRatio)->Unit(benchmark::kMillisecond)->MinTime(6.0);

@@ -94,8 +94,8 @@ void TBelegDoksPage::buildControls()
     page->setSpacing(6);
 
     m_header = new BelegNummernPanel(m_state, this);
-    page->addWidget(buildOptionsBar());
     page->addWidget(buildButtonBar());
+    page->addWidget(buildOptionsBar());
     page->addWidget(m_header);
 
     // Left: the view tree above the assign tree; right: the list above the preview.
@@ -170,7 +170,7 @@ void TBelegDoksPage::buildControls()
     main->addWidget(m_treeSplitter);
     main->addWidget(SplitterBelegeVorschau);
     main->setStretchFactor(1, 1);
-    main->setSizes({390, 890});
+    main->setSizes({430, 850});
     page->addWidget(main, 1);
 
     // The create-link panel is filled and shown when files arrive.
@@ -190,20 +190,6 @@ QWidget* TBelegDoksPage::buildOptionsBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-
-    // Back to the menu and the online help, as on every work page.
-    btnZurueck = makeButton(bar, "btnZurueck", QStringLiteral("Zurück"), QStyle::SP_ArrowBack);
-    btnZurueck->setToolTip(QStringLiteral("Zurück zum Menü"));
-    connect(btnZurueck, &QPushButton::clicked, this, [this] { m_host.showMenuPage(); });
-    row->addWidget(btnZurueck);
-
-    auto* title = new QLabel(QStringLiteral("Beleg-Dokumente"), bar);
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    title->setFont(f);
-    row->addWidget(title);
-    row->addSpacing(16);
 
     row->addWidget(new QLabel(QStringLiteral("Suchen:"), bar));
     editSearchBelege = new QLineEdit(bar);
@@ -258,10 +244,6 @@ QWidget* TBelegDoksPage::buildOptionsBar()
     connect(btnRefreshBelege, &QPushButton::clicked, this, &TBelegDoksPage::btnRefreshBelegeClick);
     row->addWidget(btnRefreshBelege);
 
-    btnHilfe = makeButton(bar, "btnHilfe", QStringLiteral("Hilfe"), QStyle::SP_DialogHelpButton);
-    btnHilfe->setToolTip(QStringLiteral("Online-Hilfe anzeigen"));
-    connect(btnHilfe, &QPushButton::clicked, this, [this] { m_host.openOnlineHelp(); });
-    row->addWidget(btnHilfe);
     return bar;
 }
 
@@ -271,6 +253,22 @@ QWidget* TBelegDoksPage::buildButtonBar()
     bar->setObjectName(QStringLiteral("panBelegeButtons"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+
+    // Back to the menu and the online help, as on every work page.
+    btnZurueck = makeButton(bar, "btnZurueck", QStringLiteral("Zurück"), QStyle::SP_ArrowBack);
+    btnZurueck->setToolTip(QStringLiteral("Zurück zum Menü"));
+    connect(btnZurueck, &QPushButton::clicked, this, [this] { m_host.showMenuPage(); });
+    row->addWidget(btnZurueck);
+    row->addSpacing(12);
+    auto* title = new QLabel(QStringLiteral("Beleg-Dokumente"), bar);
+    title->setObjectName(QStringLiteral("labSeitenTitel"));
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    title->setFont(f);
+    row->addWidget(title);
+    row->addSpacing(16);
+
     btnDokOpen = makeButton(bar, "btnDokOpen", QStringLiteral("Öffnen"), QStyle::SP_DialogOpenButton);
     btnSeiteDrucken = makeButton(bar, "btnSeiteDrucken", QStringLiteral("Drucken"), QStyle::SP_FileDialogDetailedView);
     btnVerknLoeschen = makeButton(bar, "btnVerknLoeschen", QStringLiteral("Verkn.löschen"), QStyle::SP_TrashIcon);
@@ -280,6 +278,10 @@ QWidget* TBelegDoksPage::buildButtonBar()
     for (QPushButton* b : {btnDokOpen, btnSeiteDrucken, btnVerknLoeschen, btnBetrAendern, btnDokVerschieben, btnDokUmbenennen})
         row->addWidget(b);
     row->addStretch();
+    btnHilfe = makeButton(bar, "btnHilfe", QStringLiteral("Hilfe"), QStyle::SP_DialogHelpButton);
+    btnHilfe->setToolTip(QStringLiteral("Online-Hilfe anzeigen"));
+    connect(btnHilfe, &QPushButton::clicked, this, [this] { m_host.openOnlineHelp(); });
+    row->addWidget(btnHilfe);
     btnSeiteDrucken->setVisible(false);
     connect(btnDokOpen, &QPushButton::clicked, this, &TBelegDoksPage::btnDokOpenClick);
     return bar;
@@ -455,10 +457,10 @@ void TBelegDoksPage::BelegDokumenteLaden(int idToLocate)
             }
         }
     } catch (...) {
-        m_loading = false;
+        endLoading();
         throw;
     }
-    m_loading = false;
+    endLoading();
 
     if (!failure.isEmpty()) {
         platform::Shell::beep();
@@ -613,24 +615,38 @@ bool TBelegDoksPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != editSearchBelege) return app::WorkPage::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        const int code = platform::VirtualKeyCode(static_cast<QKeyEvent*>(event));
-        const int row = m_query->currentRow();
-        switch (code) {
-        case platform::VK_DOWN: m_query->next(); return true;
-        case platform::VK_UP: m_query->prior(); return true;
-        case platform::VK_NEXT: m_query->moveTo(row + 10); return true;
-        case platform::VK_PRIOR: m_query->moveTo(qMax(0, row - 10)); return true;
+        m_searchKeyDown = true;
+        int step = 0;
+        switch (platform::VirtualKeyCode(static_cast<QKeyEvent*>(event))) {
+        case platform::VK_DOWN: step = 1; break;
+        case platform::VK_UP: step = -1; break;
+        case platform::VK_NEXT: step = 10; break;
+        case platform::VK_PRIOR: step = -10; break;
         default: break;
         }
+        if (step != 0) {
+            // Only a real change of row scrolls (and reloads the preview).
+            const int row = m_query->currentRow();
+            if (!m_query->isOpen() || row < 0) return true;  // nothing listed
+            const int target = qBound(0, row + step, m_query->recordCount() - 1);
+            if (target != row) m_query->moveTo(target);
+            return true;
+        }
     } else if (event->type() == QEvent::KeyRelease) {
+        m_searchKeyDown = false;
         const int code = platform::VirtualKeyCode(static_cast<QKeyEvent*>(event));
         if (code >= 48 || code == platform::VK_BACK || code == platform::VK_DELETE) m_searchTimer.start();
+    } else if (event->type() == QEvent::FocusOut) {
+        m_searchKeyDown = false;
     }
     return app::WorkPage::eventFilter(watched, event);
 }
 
 void TBelegDoksPage::searchTextEdited(const QString& text)
 {
+    // Typed text reloads on the key's release; a change made with the mouse (the clear
+    // button, paste or delete from the context menu) has no key and reloads here.
+    if (!m_searchKeyDown) m_searchTimer.start();
     // The box shows what is typed in upper case.
     const QString upper = text.toUpper();
     if (upper == text) return;
@@ -641,12 +657,22 @@ void TBelegDoksPage::searchTextEdited(const QString& text)
 
 void TBelegDoksPage::runPendingSearch()
 {
-    // Key releases queued behind a running reload end up here once, for the final text.
+    // Key releases that arrive while a reload runs (a message box of the preview lets
+    // events through) are folded into one reload after it, for the final text.
     if (m_loading) {
-        m_searchTimer.start();
+        m_searchAfterLoad = true;
         return;
     }
     BelegDokumenteLaden(0);
+}
+
+void TBelegDoksPage::endLoading()
+{
+    m_loading = false;
+    if (m_searchAfterLoad) {
+        m_searchAfterLoad = false;
+        m_searchTimer.start();
+    }
 }
 
 // ---------------------------------------------------------------- simple row actions

@@ -125,6 +125,7 @@ private:
     void popDokumentBelegeOpenPathClick();
     void searchTextEdited(const QString& text);
     void runPendingSearch();
+    void endLoading();
 
     CurrentRecord currentRecord() const;
     void storeCurrentRecord(const CurrentRecord& record);
@@ -138,6 +139,8 @@ private:
     QSplitter* m_treeSplitter = nullptr;
     QTimer m_searchTimer;  // folds keystrokes that arrive during a reload into one reload
     bool m_loading = false;
+    bool m_searchAfterLoad = false;  // a search key came during the running reload
+    bool m_searchKeyDown = false;  // between a key's press and release in the search box
     bool m_markInvalidLinks = false;
     QDate m_listedFromDate;  // of the last statement built
     int m_treeHeight = 550;

@@ -30,8 +30,12 @@ QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QStri
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     node->setText(0, caption);
     node->setData(0, kNodeKeyRole, key);
-    // The tick shows the state of the selected row; the user does not set it.
-    if (withCheckBox) node->setData(0, Qt::CheckStateRole, Qt::Unchecked);
+    // The tick shows the state of the selected row; the user does not set it (a click on
+    // the box would otherwise tick a leaf whose record the row does not have).
+    if (withCheckBox) {
+        node->setData(0, Qt::CheckStateRole, Qt::Unchecked);
+        node->setFlags(node->flags() & ~Qt::ItemIsUserCheckable);
+    }
     setFontSize(node, 11);
     if (parent) setFontSize(parent, 13);
     return node;

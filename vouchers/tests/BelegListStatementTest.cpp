@@ -59,6 +59,43 @@ TEST(BelegListStatement, ContactKeysTakeTheRowsContactWhenNoneIsCurrent)
                            " AND (D_BEZUG_RECHNNR=0 OR D_BEZUG_RECHNNR IS NULL)"}));
 }
 
+TEST(BelegListStatement, KeysOfOneRecordTakeTheRowsNumberOrTheCurrentOne)
+{
+    const RowReferences row{7, 100, 500, 30, 4, 40};
+    struct Case {
+        const char* key;
+        CurrentRecord record;
+        QStringList lines;
+        RecordChange change;
+    };
+    const Case cases[] = {
+        {"AUSTABELLEADRNR", {3}, {" AND D_BEZUG_ADRNR = 7"}, {RecordKind::Contact, 7}},
+        {"AUSTABELLEAUFTRNR", {0, 200}, {" AND D_BEZUG_AUFTRNR=100"}, {RecordKind::Order, 100}},
+        {"AUSTABELLERECHNR", {}, {" AND D_BEZUG_RECHNNR=500"}, {RecordKind::Invoice, 500}},
+        {"AUSTABELLEBESTNR", {}, {" AND D_BEZUG_BESTELLNR=30"}, {RecordKind::PurchaseOrder, 30}},
+        {"AUSTABELLE_EINGRECH_ID", {}, {" AND D_BEZUG_EINGERCHNR=4"}, {RecordKind::IncomingInvoice, 4}},
+        {"AUSTABELLE_REPAUF_REPNR", {}, {" AND D_BEZUG_REPAUFTRNR=40"}, {RecordKind::WorkshopOrder, 40}},
+        {"AUFTRNR", {}, {" AND D_BEZUG_AUFTRNR=100"}, {RecordKind::Order, 100}},
+        {"AUFTRNR", {0, 200}, {" AND D_BEZUG_AUFTRNR=200"}, {}},
+        {"BESTNR", {}, {" AND D_BEZUG_BESTELLNR=30"}, {RecordKind::PurchaseOrder, 30}},
+        {"BESTNR", {0, 0, 0, 31}, {" AND D_BEZUG_BESTELLNR=31"}, {}},
+        {"REPAUF_REPNR", {}, {" AND D_BEZUG_REPAUFTRNR=40"}, {RecordKind::WorkshopOrder, 40}},
+        {"REPAUF_REPNR", {0, 0, 0, 0, 0, 41}, {" AND D_BEZUG_REPAUFTRNR=41"}, {}},
+        {"AUFTRADR", {}, {" AND D_BEZUG_ADRNR = 7", " AND (D_BEZUG_AUFTRNR > 0)"}, {}},
+        {"RECHADR", {3}, {" AND D_BEZUG_ADRNR = 3", " AND (D_BEZUG_RECHNNR > 0)"}, {}},
+        {"EINGRECH_ADR", {}, {" AND D_BEZUG_ADRNR = 7", " AND (D_BEZUG_EINGERCHNR > 0)"}, {}},
+        {"REPAUF_ADR", {3}, {" AND D_BEZUG_ADRNR = 3", " AND (D_BEZUG_REPAUFTRNR > 0)"}, {}},
+        {"adrall", {}, {}, {}},  // keys are compared with case
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const NodeClause clause = BelegListNodeClause(c.key, c.record, row, {});
+        EXPECT_EQ(clause.lines, c.lines);
+        EXPECT_EQ(clause.change.kind, c.change.kind);
+        EXPECT_EQ(clause.change.number, c.change.number);
+    }
+}
+
 TEST(BelegListStatement, ContactChangeKeepsTheIncomingInvoice)
 {
     CurrentRecord r{0, 100, 500, 30, 7, 40};
@@ -158,10 +195,16 @@ TEST(BelegListStatement, DateFilterAndOrder)
 TEST(BelegListStatement, SearchTextStaysInsideItsLiterals)
 {
     db::SetSqlDialect(db::DialectSqlite);
-    const QStringList lines = BelegListSearchLines("RECH 2016");
-    ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines.at(1), "   D.D_DATEINAME  like ('%RECH%2016%')");
-    EXPECT_EQ(lines.at(6), "or D.D_EMPF_KURZNAME like ('%RECH%2016%')");
+    EXPECT_EQ(BelegListSearchLines("RECH 2016"), QStringList({
+                  "and (",
+                  "   D.D_DATEINAME  like ('%RECH%2016%')",
+                  "or D.D_PFAD       like ('%RECH%2016%')",
+                  "or D.D_BETREFF    like ('%RECH%2016%')",
+                  "or D.D_STICHWORT  like ('%RECH%2016%')",
+                  "or D.D_VERANSTALTUNG like ('%RECH%2016%')",
+                  "or D.D_EMPF_KURZNAME like ('%RECH%2016%')",
+                  "    )",
+              }));
     EXPECT_EQ(BelegListSearchLines("O'NEIL').*").at(1), "   D.D_DATEINAME  like ('%O´NEIL´).%%')");
     db::SetSqlDialect(db::DialectMysql);
     EXPECT_EQ(BelegListSearchLines("C:\\BELEGE").at(2), "or D.D_PFAD       like ('%C:\\\\\\\\BELEGE%')");

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
@@ -70,6 +71,8 @@ TEST_P(BelegDoksPage, ViewTreeHasEveryNodeWithItsKeyAndFont)
     EXPECT_EQ(page->objectName(), "tsBelegDoks");
     EXPECT_FALSE(page->panCreateLink->isVisibleTo(page.get()));
     EXPECT_FALSE(page->header()->isVisibleTo(page.get()));
+    // The main window opens at 1100 pixels: the page must fit without scrolling.
+    EXPECT_LE(page->minimumSizeHint().width(), 1100);
 }
 
 TEST_P(BelegDoksPage, JumpToAnOrderListsItsLinksWithinTheDateFilter)
@@ -118,9 +121,12 @@ TEST_P(BelegDoksPage, TicksFollowTheRowAndOnlyTickedLeavesAct)
     EXPECT_TRUE(ticked(tree, "AUSTABELLERECHNR"));
     EXPECT_FALSE(ticked(tree, "AUSTABELLEBESTNR"));
 
-    // Without its tick the leaf does nothing.
+    // Without its tick the leaf does nothing, and a click on its box does not tick it.
     QSignalSpy opened(&page->qryDokumentBelege(), &db::Query::afterOpen);
     clickNode(tree, "AUSTABELLEBESTNR");
+    const QRect leaf = tree->visualItemRect(nodeOf(tree, "AUSTABELLEBESTNR"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(leaf.left() + 10, leaf.center().y()));
+    EXPECT_FALSE(ticked(tree, "AUSTABELLEBESTNR"));
     EXPECT_EQ(opened.count(), 0);
 
     clickNode(tree, "AUSTABELLERECHNR");
@@ -184,25 +190,43 @@ TEST_P(BelegDoksPage, SearchBoxFollowsTypingAndFoldsQueuedKeys)
     QTest::keyClicks(page->editSearchBelege, "o'neil");
     EXPECT_EQ(page->editSearchBelege->text(), "O'NEIL");
     // The keys arrived before the event loop ran: one reload for the final text.
-    QTRY_COMPARE(opened.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened.count() == 1; }));
+    EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(listedIds(), QList<int>({kOrder200}));
 
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
-    QTRY_COMPARE(listedIds().size(), 12);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(page->editSearchBelege, Qt::Key_Backspace);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds().size() == 12; }));
 
-    // Arrow keys move the row and reload nothing.
+    // The box's clear button empties it without a key: the list follows all the same.
+    QTest::keyClicks(page->editSearchBelege, "messe");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds() == QList<int>({kOrder200}); }));
+    QToolButton* clear = page->editSearchBelege->findChild<QToolButton*>();
+    ASSERT_TRUE(clear);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(page->editSearchBelege->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedIds().size() == 12; }));
+
+    // Arrow keys move the row and reload nothing; at the first row Up changes no row.
     const int reloads = opened.count();
+    QSignalSpy scrolled(&page->qryDokumentBelege(), &db::Query::afterScroll);
     const int row = page->qryDokumentBelege().currentRow();
+    ASSERT_EQ(row, 0);
+    QTest::keyClick(page->editSearchBelege, Qt::Key_Up);
+    EXPECT_EQ(scrolled.count(), 0);
     QTest::keyClick(page->editSearchBelege, Qt::Key_Down);
     QTest::keyClick(page->editSearchBelege, Qt::Key_PageDown);
+    QTest::keyClick(page->editSearchBelege, Qt::Key_PageDown);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page->qryDokumentBelege().currentRow(), row + 11);
+    EXPECT_EQ(page->qryDokumentBelege().currentRow(), 11);  // the last row
+    EXPECT_EQ(scrolled.count(), 2);
     EXPECT_EQ(opened.count(), reloads);
+
+    // An empty list: the keys have no row to move to.
+    QTest::keyClicks(page->editSearchBelege, "nichts");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->qryDokumentBelege().isEmpty(); }));
+    QTest::keyClick(page->editSearchBelege, Qt::Key_Down);
+    QTest::keyClick(page->editSearchBelege, Qt::Key_PageUp);
+    EXPECT_EQ(page->qryDokumentBelege().currentRow(), -1);
 }
 
 TEST_P(BelegDoksPage, TitleClickSortsAndMarksTheColumn)
