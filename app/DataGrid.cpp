@@ -1,5 +1,7 @@
 #include "DataGrid.h"
 
+#include "DataGridDelegate.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -12,6 +14,7 @@ namespace app {
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new DataGridModel(this)) {
     setModel(m_model);
+    setItemDelegate(new DataGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

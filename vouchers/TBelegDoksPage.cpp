@@ -23,7 +23,6 @@
 #include "BelegNummernPanel.h"
 #include "BelegPreviewPane.h"
 #include "BelegViewTree.h"
-#include "CellStyleDelegate.h"
 #include "TreeNodes.h"
 #include "VoucherLookups.h"
 #include "app/AppState.h"
@@ -143,7 +142,6 @@ void TBelegDoksPage::buildControls()
     QPalette pal = grdBelege->palette();
     pal.setColor(QPalette::AlternateBase, platform::ColorFromWin(16769990));
     grdBelege->setPalette(pal);
-    grdBelege->setItemDelegate(new CellStyleDelegate(grdBelege));
     grdBelege->setCellStyleHook([this](const db::Query& list, int row, const QString& field, app::CellStyle& style) {
         grdBelegeCalcCellColors(list, row, field, style);
     });

@@ -6,7 +6,7 @@ namespace docs {
 
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    app::DataGridDelegate::initStyleOption(option, index);
     const auto* model = qobject_cast<const app::DataGridModel*>(index.model());
     const QString field = model ? model->fieldOfColumn(index.column()) : QString();
 
@@ -21,13 +21,6 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
         const auto text = list->constFind(option->text.trimmed());
         if (text != list->constEnd()) option->text = *text;
     }
-
-    if (!(option->state & QStyle::State_Selected)) return;
-    const QVariant background = index.data(Qt::BackgroundRole);
-    if (!background.isValid()) return;
-    option->palette.setBrush(QPalette::Highlight, background.value<QColor>());
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    if (foreground.isValid()) option->palette.setBrush(QPalette::HighlightedText, foreground.value<QColor>());
 }
 
 }  // namespace docs

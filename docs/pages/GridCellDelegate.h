@@ -1,17 +1,17 @@
 #pragma once
 #include <QHash>
 #include <QSet>
-#include <QStyledItemDelegate>
+
+#include "app/DataGridDelegate.h"
 
 namespace docs {
 
-// Draws the cells of a page's data grid: a highlighted cell in the colours the grid's cell
-// hook gave it (white on red for a missing file) instead of the plain selection colours,
-// fields shown as a check box (1 ticked), and fields shown through a value list.
-class GridCellDelegate : public QStyledItemDelegate {
+// Draws the cells of a page's data grid as every grid does, plus fields shown as a check
+// box (1 ticked) and fields shown through a value list.
+class GridCellDelegate : public app::DataGridDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using app::DataGridDelegate::DataGridDelegate;
 
     void setCheckBoxField(const QString& field) { m_checkBoxFields.insert(field); }
     // The text shown for each stored value; "" stands for an empty (NULL) value. Other

@@ -81,10 +81,11 @@ TEST_P(BrowserViewPage, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
     QString lastCell;
     view.page()->runJavaScript(QStringLiteral("document.getElementById('ende').textContent"),
                                [&](const QVariant& v) { lastCell = v.toString(); });
-    QTRY_COMPARE_WITH_TIMEOUT(lastCell, QStringLiteral("Größe & Maße"), 10000);
+    // QTRY_* only returns on failure under gtest; wait, then assert.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastCell == QStringLiteral("Größe & Maße"); }, 10000)) << lastCell.toStdString();
 
     view.page()->runJavaScript(QStringLiteral("document.getElementById('loe').click();"));
-    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 1; }, 10000));
     EXPECT_TRUE(asked.first().endsWith(QStringLiteral("#VerknLoe(A1/2)")))
         << asked.first().toStdString();
     QTest::qWait(300);

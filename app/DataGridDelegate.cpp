@@ -1,8 +1,8 @@
-#include "CellStyleDelegate.h"
+#include "DataGridDelegate.h"
 
-namespace vouchers {
+namespace app {
 
-void CellStyleDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (!(option->state & QStyle::State_Selected)) return;
@@ -13,4 +13,4 @@ void CellStyleDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     if (foreground.isValid()) option->palette.setBrush(QPalette::HighlightedText, foreground.value<QColor>());
 }
 
-}  // namespace vouchers
+}  // namespace app
