@@ -42,6 +42,7 @@ int MsgBox(const QString& templ, const QStringList& values, MsgButtons buttons, 
         case MsgButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
         QMessageBox box(icon, QApplication::applicationDisplayName(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), set);
+        box.setTextFormat(Qt::PlainText);  // names and paths are shown as they are
         box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
         box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
         box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));

@@ -15,6 +15,13 @@ QString upperAsciiLetters(QString s)
 }
 }  // namespace
 
+QString StoredText(const QString& text)
+{
+    QString s = text.trimmed();
+    if (!s.contains(QLatin1String("\\rtf"))) s.replace(QLatin1Char('\''), kAcute);
+    return s;
+}
+
 QString SqlStr(const QString& text, bool allowNull, int maxLength)
 {
     QString s = text.trimmed();

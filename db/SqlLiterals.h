@@ -9,6 +9,9 @@ namespace db {
 // empty and allowed; apostrophes become "´" unless the text is rich text; backslashes
 // doubled for MySQL.
 QString SqlStr(const QString& text, bool allowNull = false, int maxLength = 0);
+// The text as SqlStr stores it (trimmed, "'" as "´" unless rich text), without quotes,
+// doubling or cutting: a file that a link will name must carry exactly this name.
+QString StoredText(const QString& text);
 // A field value as a string literal; NULL as NULL or '' as allowed.
 QString SqlStrField(const QVariant& value, bool allowNull = false, int maxLength = 0);
 QString SqlInt(qint64 n);

@@ -104,6 +104,8 @@ void BrowserView::showLocation(const QString& fileOrAddress) {
 }
 
 bool BrowserView::printAndWait(QPrinter* printer) {
+    if (m_printing) return false;
+    m_printing = true;
     // Printing runs asynchronously; the preview needs the pages before it returns.
     QEventLoop loop;
     bool result = false;
@@ -114,11 +116,12 @@ bool BrowserView::printAndWait(QPrinter* printer) {
     print(printer);
     loop.exec();
     disconnect(c);
+    m_printing = false;
     return result;
 }
 
 void BrowserView::printWithDialog() {
-    if (!hasDocument()) return;
+    if (!hasDocument() || m_printing) return;
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (platform::Modal::execDialog(&dialog, QStringLiteral("Dialog:QPrintDialog")) !=
@@ -128,7 +131,7 @@ void BrowserView::printWithDialog() {
 }
 
 void BrowserView::printPreview() {
-    if (!hasDocument()) return;
+    if (!hasDocument() || m_printing) return;
     QPrinter printer;
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,

@@ -42,9 +42,11 @@ public:
         return !url().isEmpty() && url() != QUrl(QStringLiteral("about:blank"));
     }
     // The print dialog, then printing; nothing without a document. Runs through the modal seam.
+    // Nothing either while a print of this view is still running.
     void printWithDialog();
-    // The print preview of the shown page; nothing without a document.
+    // The print preview of the shown page; nothing without a document or during a print.
     void printPreview();
+    bool isPrinting() const { return m_printing; }
 
 signals:
     // A load of the main frame or of a frame within it finished (loadFinished covers only
@@ -58,6 +60,9 @@ private:
     BrowserPage::NavigationFilter m_filter;
     QString m_html;
     std::unique_ptr<QTemporaryFile> m_pageFile;  // the shown page, when too large
+    // The engine ignores a print while one runs and never reports its end: a second wait
+    // would never return.
+    bool m_printing = false;
 };
 
 // Shows a finished page in the view: the page text is written into it as a whole, without

@@ -100,7 +100,9 @@ bool AblageOrdnerBereitstellen(db::Query& query, const QString& docDir, const Ab
 
 bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString& quelle,
                      const QString& titel, const AblageBezug& bezug, const QString& userKurzname) {
-    const QString name = QFileInfo(quelle).fileName();
+    // The copy carries the name the link will store: an apostrophe or a blank at either
+    // end would otherwise leave a link that names no file once the source is gone.
+    const QString name = db::StoredText(QFileInfo(quelle).fileName());
     QString ziel = zielOrdner + name;
     // A staged name such as "..\x.pdf" is a plain name on Linux, but every reader of the link
     // takes "\" as a separator: it would point outside the folder.

@@ -18,7 +18,7 @@ bool isPlainFileName(const QString& name) {
 
 bool VerknuepfteDateiUmbenennen(const QString& ordner, const QString& alterName,
                                 const QString& neuerName) {
-    const QString newFull = ordner + neuerName;
+    const QString newFull = platform::JoinPath(ordner, neuerName);
     if (!isPlainFileName(neuerName) || !platform::IsInsideFolder(newFull, ordner)) {
         db::MsgBox(
             QStringLiteral(
@@ -29,7 +29,17 @@ bool VerknuepfteDateiUmbenennen(const QString& ordner, const QString& alterName,
             db::MsgKind::Warning);
         return false;
     }
-    const QString oldFull = ordner + alterName;
+    // The stored name must not reach a file of another folder either: that file would be
+    // taken out of the folder it belongs in.
+    const QString oldFull = platform::JoinPath(ordner, alterName);
+    if (!isPlainFileName(alterName) || !platform::IsInsideFolder(oldFull, ordner)) {
+        db::MsgBox(QStringLiteral("Die Verknüpfung nennt die Datei [s].[LF]"
+                                  "Das ist kein einfacher Dateiname in ihrem Ordner; die Datei "
+                                  "wird nicht umbenannt."),
+                   {QStringLiteral("\"") + alterName + QStringLiteral("\"")}, db::MsgButtons::Ok,
+                   db::MsgKind::Warning);
+        return false;
+    }
     if (!QFileInfo::exists(oldFull)) return false;
     // QFile::rename never replaces an existing file.
     return QFile::rename(oldFull, newFull);

@@ -23,6 +23,20 @@
 
 namespace search {
 
+namespace {
+// The stored size stays; a position where no screen shows the dialog's title row (a screen
+// that is gone) moves the dialog onto the main screen, else it would wait out of reach.
+QRect ReachablePlacement(const QRect& stored)
+{
+    const QRect titleRow(stored.left(), stored.top(), qMax(stored.width(), 1), 30);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(titleRow)) return stored;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return stored;
+    return QRect(primary->availableGeometry().topLeft() + QPoint(10, 10), stored.size());
+}
+}  // namespace
+
 TDlgSuchenUniversal::TDlgSuchenUniversal(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgSuchenUniversal"));
@@ -125,7 +139,7 @@ void TDlgSuchenUniversal::Oeffnen()
     DlgSuchenSettings settings;
     const QScreen* screen = QGuiApplication::primaryScreen();
     settings.read(strUserFile, screen ? screen->size() : QSize(1024, 768), platform::Clock::today());
-    setGeometry(settings.fenster);  // as stored, also from another screen resolution
+    setGeometry(ReachablePlacement(settings.fenster));  // the size as stored, also from another screen resolution
     for (SearchPage* p : pages()) p->readSettings(settings);
 
     if (page) page->opened();

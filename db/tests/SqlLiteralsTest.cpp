@@ -25,6 +25,9 @@ TEST_F(SqlLiterals, SqlStrTrimsCutsEscapesAndKeepsRichText)
     EXPECT_EQ(SqlStrField(QVariant(QMetaType::fromType<QString>()), false), QStringLiteral("''"));
     EXPECT_EQ(SqlStrField(QVariant(QMetaType::fromType<QString>()), true), QStringLiteral("NULL"));
     EXPECT_EQ(SqlStrField(QStringLiteral("a\\b"), true), QStringLiteral("'a\\\\b'"));
+    // What the database keeps of a text: a file a link names must be named like this.
+    EXPECT_EQ(StoredText(QStringLiteral(" O'Neil's a\\b.pdf ")), QStringLiteral("O´Neil´s a\\b.pdf"));
+    EXPECT_EQ(StoredText(QStringLiteral("{\\rtf1 it's}")), QStringLiteral("{\\rtf1 it's}"));
 }
 
 TEST_F(SqlLiterals, NumbersAndDatesPerDialect)

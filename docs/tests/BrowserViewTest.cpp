@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "docs/BrowserView.h"
 #include "docs/HtmlWriter.h"
+#include "platform/Modal.h"
 
 using namespace docs;
 
@@ -112,4 +118,29 @@ TEST(BrowserView, FileAndAddressLocations) {
     EXPECT_FALSE(view.hasDocument());
     view.printWithDialog();  // nothing without a document: no dialog asked for
     view.printPreview();
+}
+
+// The user may press "Drucken" again while a print runs: the engine would drop that print
+// without ever reporting its end, and its wait would never return.
+TEST(BrowserView, ASecondPrintWhileOneRunsAsksNothing) {
+    BrowserView view;
+    view.show();
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    HtmlAnzeigen(view, QStringLiteral("<html><body><p>Seite</p></body></html>"));
+    ASSERT_TRUE(loaded.wait(20000));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("seite.pdf"));
+    bool secondWhilePrinting = false;
+    platform::Modal::expectHandler(QStringLiteral("Dialog:QPrintDialog"), [&](const platform::ModalRequest& r) {
+        static_cast<QPrintDialog*>(r.dialog)->printer()->setOutputFileName(pdf);
+        QTimer::singleShot(0, &view, [&] {
+            secondWhilePrinting = view.isPrinting();
+            view.printWithDialog();  // an unqueued dialog would fail the test
+        });
+        return QVariant(int(QDialog::Accepted));
+    });
+    view.printWithDialog();
+    EXPECT_TRUE(secondWhilePrinting);
+    EXPECT_FALSE(view.isPrinting());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }

@@ -96,6 +96,18 @@ TEST_P(DokumentAblageDb, FilesIntoTheTemplateFolderAndNeverOverwrites) {
               QStringLiteral("3"));
 }
 
+TEST_P(DokumentAblageDb, CopyIsNamedAsTheLinkStoresIt) {
+    QString ziel;
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, AblageBezug{}, ziel));
+    // The link stores "´" for "'" and no blank at the ends: the copy must match it.
+    const QString source = stage(QStringLiteral(" O'Neil.pdf"), "x");
+    EXPECT_TRUE(DokumentAblegen(query, ziel, source, QStringLiteral("t"), AblageBezug{},
+                                QStringLiteral("ADMIN")));
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_EQ(links(), ziel + QStringLiteral("O´Neil.pdf t"));
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral("O´Neil.pdf")));
+}
+
 TEST_P(DokumentAblageDb, EmptyTemplateFilesIntoTheDocumentFolderItself) {
     const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), 7, 0, 0, 0, 0, 0);
     QString ziel;

@@ -112,4 +112,22 @@ TEST(VerknuepfteDateiUmbenennen, MovesWithinTheFolderOnly) {
     }
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("neu 1.pdf")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    // A stored name that reaches into another folder moves no file from there.
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const QString sub = folder + QStringLiteral("sub") + QDir::separator();
+    for (const char* bad : {"../belegt.pdf", "..\\belegt.pdf", ".."}) {
+        Modal::expect(QStringLiteral("MsgBox"), db::mrOk,
+                      QStringLiteral("kein einfacher Dateiname"));
+        EXPECT_FALSE(VerknuepfteDateiUmbenennen(sub, QString::fromLatin1(bad),
+                                                QStringLiteral("geholt.pdf")))
+            << bad;
+    }
+    EXPECT_EQ(readFile(folder + QStringLiteral("belegt.pdf")), QByteArray("b"));
+    EXPECT_TRUE(QDir(sub).isEmpty());
+
+    // A folder stored without its closing separator still renames inside it.
+    EXPECT_TRUE(VerknuepfteDateiUmbenennen(QDir::toNativeSeparators(dir.path()),
+                                           QStringLiteral("belegt.pdf"), QStringLiteral("b2.pdf")));
+    EXPECT_EQ(readFile(folder + QStringLiteral("b2.pdf")), QByteArray("b"));
 }

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -279,6 +281,18 @@ TEST_P(DlgSuchen, OrderPageReadsItsReadOnlyKeysAndNeverWritesThem)
     EXPECT_EQ(setting(QStringLiteral("DlgLeft")), QStringLiteral("60"));
     EXPECT_EQ(setting(QStringLiteral("DlgWidth")), QStringLiteral("900"));
     EXPECT_EQ(setting(QStringLiteral("OrderByAuftr")), QStringLiteral("AuftrNr"));
+}
+
+TEST_P(DlgSuchen, PositionOfAScreenThatIsGoneMovesOntoTheScreenSizeStays)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    writeSetting(QStringLiteral("DlgLeft"), QString::number(screen.right() + 3000));
+    writeSetting(QStringLiteral("DlgTop"), QStringLiteral("-2000"));
+    writeSetting(QStringLiteral("DlgWidth"), QStringLiteral("700"));
+    writeSetting(QStringLiteral("DlgHeight"), QStringLiteral("500"));
+    auto dlg = open(SucheAdr);
+    EXPECT_EQ(dlg->geometry(), QRect(screen.topLeft() + QPoint(10, 10), QSize(700, 500)));
+    dlg->reject();
 }
 
 TEST_P(DlgSuchen, OrderListFailureBeepsAndShowsTheStatement)
