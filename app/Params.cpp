@@ -4,14 +4,15 @@
 
 #include "db/Messages.h"
 #include "db/QueryOps.h"
+#include "db/SqlLiterals.h"
 
 namespace app {
 
 namespace {
 QStringList paramStatement(const QString& fields, const QString& name, const QString& variant) {
     return {QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ~KELPARAM"),
-            QStringLiteral("where UPPER(PARAMNAME)='") + name.toUpper() + QLatin1Char('\''),
-            QStringLiteral("and UPPER(PARAMVARIANTE)='") + variant.toUpper() + QLatin1Char('\'')};
+            QStringLiteral("where UPPER(PARAMNAME)=") + db::SqlStr(name.toUpper()),
+            QStringLiteral("and UPPER(PARAMVARIANTE)=") + db::SqlStr(variant.toUpper())};
 }
 }  // namespace
 

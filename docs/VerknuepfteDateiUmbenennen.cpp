@@ -40,9 +40,22 @@ bool VerknuepfteDateiUmbenennen(const QString& ordner, const QString& alterName,
                    db::MsgKind::Warning);
         return false;
     }
-    if (!QFileInfo::exists(oldFull)) return false;
+    // The user asked for the rename: a rename that cannot happen is said, not swallowed.
+    const auto refuse = [](const QString& templ, const QStringList& values) {
+        db::MsgBox(templ, values, db::MsgButtons::Ok, db::MsgKind::Warning);
+        return false;
+    };
+    if (!QFileInfo::exists(oldFull))
+        return refuse(QStringLiteral("Die Datei [s] wurde nicht gefunden und kann nicht umbenannt werden."),
+                      {oldFull});
+    if (QFileInfo::exists(newFull))
+        return refuse(QStringLiteral("Die Datei [s] kann nicht umbenannt werden:[LF]"
+                                     "Im Ordner gibt es schon eine Datei [s]."),
+                      {alterName, neuerName});
     // QFile::rename never replaces an existing file.
-    return QFile::rename(oldFull, newFull);
+    if (!QFile::rename(oldFull, newFull))
+        return refuse(QStringLiteral("Die Datei [s] konnte nicht in [s] umbenannt werden."), {alterName, neuerName});
+    return true;
 }
 
 }  // namespace docs

@@ -1,6 +1,9 @@
 #include "MainProgram.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 #include <cstring>
 
 #include "TFrmMain.h"
@@ -9,6 +12,7 @@
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
+#include "platform/Account.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -30,13 +34,34 @@ int printPasswordForms(int argc, char** argv) {
         err << warning << QLatin1Char('\n');
     return 0;
 }
+
+// The embedded browser views (document viewer, voucher preview) need this before the
+// application object exists. Their renderer refuses to start under the administrator
+// account unless its sandbox is off, and would take the whole program down with it.
+void prepareBrowserViews() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (platform::RunningAsAdministrator() && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+// Qt's own dialogs (file and folder pickers) and the browser's pages speak German like
+// the rest of the program.
+void useGermanTexts(QApplication& application) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
 }  // namespace
 
 int RunMainProgram(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--encode-password") == 0)
         return printPasswordForms(argc, argv);
 
+    prepareBrowserViews();
     ErrorReportingApplication application(argc, argv);
+    useGermanTexts(application);
     QApplication::setApplicationName(QStringLiteral("Dornat"));
     QApplication::setOrganizationName(QStringLiteral("Kelmora"));
     QApplication::setApplicationDisplayName(kAppTitle);

@@ -95,10 +95,12 @@ TEST(VerknuepfteDateiUmbenennen, MovesWithinTheFolderOnly) {
     EXPECT_TRUE(
         VerknuepfteDateiUmbenennen(folder, QStringLiteral("alt.pdf"), QStringLiteral("neu 1.pdf")));
     EXPECT_EQ(readFile(folder + QStringLiteral("neu 1.pdf")), QByteArray("a"));
-    // Silent failures: name taken, file missing.
+    // A name taken and a missing file are said, and nothing changes.
+    platform::Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("Im Ordner gibt es schon eine Datei belegt.pdf"));
     EXPECT_FALSE(VerknuepfteDateiUmbenennen(folder, QStringLiteral("neu 1.pdf"),
                                             QStringLiteral("belegt.pdf")));
     EXPECT_EQ(readFile(folder + QStringLiteral("belegt.pdf")), QByteArray("b"));
+    platform::Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("wurde nicht gefunden"));
     EXPECT_FALSE(
         VerknuepfteDateiUmbenennen(folder, QStringLiteral("fehlt.pdf"), QStringLiteral("x.pdf")));
 

@@ -204,9 +204,10 @@ TEST_P(TArtikelPageTest, LinkMoveMarkRenameUnlink)
     EXPECT_EQ(db::FieldStr(page->qryArtikelDokumente(), "DATEINAME"), "b-neu.tiff");
     EXPECT_TRUE(Modal::asked().last().contains(files + "b.tiff\r\n\r\nwirklich nach\r\n\r\n" + files + "b-neu.tiff"));
 
-    // A name taken in the folder: nothing changes, nothing is said.
+    // A name taken in the folder: nothing changes, and the user is told why.
     answerRename(QStringLiteral("a.pdf"));
     Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+    Modal::expect("MsgBox", db::mrOk, "Im Ordner gibt es schon eine Datei a.pdf");
     page->btnArtikelDokuUmbenennenClick();
     EXPECT_TRUE(QFileInfo::exists(files + "b-neu.tiff"));
     EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"a.pdf", "c.JPG", "b-neu.tiff"}));
