@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/IniFile.h"
+#include "platform/WinColor.h"
 #include "platform/WaitGuards.h"
 
 namespace app {
@@ -19,6 +20,9 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new DataGridMo
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::AlternateBase, platform::ColorFromWin(kAlternateRowColour));
+    setPalette(pal);
     setWordWrap(false);
     setShowGrid(false);
     verticalHeader()->setVisible(false);

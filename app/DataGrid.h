@@ -8,6 +8,9 @@ namespace app {
 // The data grid every list of the program uses: read-only, whole rows selected, rows in
 // alternating colours, titles that report their field when clicked, the sort mark, a
 // per-cell style hook, and a column layout kept in the user's settings file.
+// Every list of the suite shows its alternate rows in this light blue ($00BBGGRR).
+inline constexpr quint32 kAlternateRowColour = 16769990;
+
 class DataGrid : public QTableView {
     Q_OBJECT
 public:

@@ -69,9 +69,6 @@ app::DataGrid* SearchPage::makeGrid(const QString& name, db::Query* query, Colum
     grid->setColumns(cols);
     grid->setQuery(query);
     grid->setItemDelegate(new SearchGridDelegate(grid));
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::AlternateBase, platform::ColorFromWin(kAlternateRowColour));
-    grid->setPalette(pal);
     grid->setTag(-1);  // only the address and order lists keep their layout
     connect(grid, &app::DataGrid::rowActivated, this, &SearchPage::confirmRequested);
     return grid;

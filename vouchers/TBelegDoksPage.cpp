@@ -26,6 +26,7 @@
 #include "TreeNodes.h"
 #include "VoucherLookups.h"
 #include "app/AppState.h"
+#include "app/PageButton.h"
 #include "app/DataGrid.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
@@ -50,9 +51,8 @@ bool isCheckedLeafKey(const QString& key)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QStyle::StandardPixmap icon)
 {
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFocusPolicy(Qt::TabFocus);
+    QPushButton* b = app::MakePageButton(parent, name, caption, icon);
+    b->setFocusPolicy(Qt::TabFocus);  // the list and the search box keep the keys
     return b;
 }
 
@@ -139,9 +139,6 @@ void TBelegDoksPage::buildControls()
         {QStringLiteral("ID"), QStringLiteral("ID"), 10},
     });
     grdBelege->setQuery(m_query);
-    QPalette pal = grdBelege->palette();
-    pal.setColor(QPalette::AlternateBase, platform::ColorFromWin(16769990));
-    grdBelege->setPalette(pal);
     grdBelege->setCellStyleHook([this](const db::Query& list, int row, const QString& field, app::CellStyle& style) {
         grdBelegeCalcCellColors(list, row, field, style);
     });

@@ -23,6 +23,7 @@
 #include "StandardBild.h"
 #include "SuchfeldTasten.h"
 #include "app/AppState.h"
+#include "app/PageButton.h"
 #include "app/DataGrid.h"
 #include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
@@ -40,23 +41,6 @@ namespace docs {
 
 namespace {
 const QString kOpenDialogKey = QStringLiteral("OpenDialog1InitialDir");
-constexpr quint32 kAlternatingColour = 16769990;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QStyle::StandardPixmap icon,
-                        const QString& hint)
-{
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    return b;
-}
-
-void alternatingRows(app::DataGrid* grid)
-{
-    QPalette p = grid->palette();
-    p.setColor(QPalette::AlternateBase, platform::ColorFromWin(kAlternatingColour));
-    grid->setPalette(p);
-}
 
 void showDbError(const QString& templ, const db::DbError& e, db::MsgKind kind)
 {
@@ -153,7 +137,7 @@ QWidget* TArtikelPage::createArticlePanel()
         "Suchbegriff eingeben, bezieht sich auf die Angabe \"Sortierung\" rechts! Jokerzeichen ist das \"%\""));
     EditSearchArt->setClearButtonEnabled(true);
     searchLabel->setBuddy(EditSearchArt);
-    btnArtikelRefresh = makeButton(panel, "btnArtikelRefresh", QStringLiteral("Anzeige aktualisieren"),
+    btnArtikelRefresh = app::MakePageButton(panel, "btnArtikelRefresh", QStringLiteral("Anzeige aktualisieren"),
                                    QStyle::SP_BrowserReload, QStringLiteral("Artikelliste neu lesen"));
 
     rgrpArtikelart = new QGroupBox(QStringLiteral("Artikelart:"), panel);
@@ -179,7 +163,6 @@ QWidget* TArtikelPage::createArticlePanel()
     grdArtikel = new app::DataGrid(panel);
     grdArtikel->setObjectName(QStringLiteral("grdArtikel"));
     grdArtikel->setQuery(m_qryArtikel);
-    alternatingRows(grdArtikel);
     grdArtikel->setColumns({
         {QStringLiteral("ANZBILDER"), QStringLiteral("Anz.Dok."), 8},
         {QStringLiteral("ARTNR"), QStringLiteral("Art.Nr."), 15},
@@ -239,29 +222,29 @@ QWidget* TArtikelPage::createDocumentPanel()
     bold.setBold(true);
     caption->setFont(bold);
 
-    btnDokuNeu = makeButton(p, "btnDokuNeu", QStringLiteral("Neue Verkn."), QStyle::SP_FileDialogNewFolder,
+    btnDokuNeu = app::MakePageButton(p, "btnDokuNeu", QStringLiteral("Neue Verkn."), QStyle::SP_FileDialogNewFolder,
                             QStringLiteral("Eine Datei mit dem Artikel verknüpfen"));
-    btnArtikelVerknAendern = makeButton(p, "btnArtikelVerknAendern", QStringLiteral("V. ändern"),
+    btnArtikelVerknAendern = app::MakePageButton(p, "btnArtikelVerknAendern", QStringLiteral("V. ändern"),
                                         QStyle::SP_FileLinkIcon,
                                         QStringLiteral("Die Verknüpfung auf eine andere Datei richten"));
-    btnDokuLoeschen = makeButton(p, "btnDokuLoeschen", QStringLiteral("Löschen"), QStyle::SP_TrashIcon,
+    btnDokuLoeschen = app::MakePageButton(p, "btnDokuLoeschen", QStringLiteral("Löschen"), QStyle::SP_TrashIcon,
                                  QStringLiteral("Die Verknüpfung löschen (die Datei bleibt erhalten)"));
-    btnArtikelOpenDok = makeButton(p, "btnArtikelOpenDok", QStringLiteral("Öffnen"), QStyle::SP_DialogOpenButton,
+    btnArtikelOpenDok = app::MakePageButton(p, "btnArtikelOpenDok", QStringLiteral("Öffnen"), QStyle::SP_DialogOpenButton,
                                    QStringLiteral("Das Dokument mit dem zugehörigen Programm öffnen"));
-    btnArtikelViewDok = makeButton(p, "btnArtikelViewDok", QStringLiteral("Anzeigen"),
+    btnArtikelViewDok = app::MakePageButton(p, "btnArtikelViewDok", QStringLiteral("Anzeigen"),
                                    QStyle::SP_FileDialogContentsView,
                                    QStringLiteral("Das Dokument in der Dokument-Ansicht anzeigen"));
-    btnArtikelDokuUmbenennen = makeButton(p, "btnArtikelDokuUmbenennen", QStringLiteral("Datei umbenennen"),
+    btnArtikelDokuUmbenennen = app::MakePageButton(p, "btnArtikelDokuUmbenennen", QStringLiteral("Datei umbenennen"),
                                           QStyle::SP_FileIcon, QStringLiteral("Die Datei auf der Festplatte umbenennen"));
     btnMartBildStandardEin =
-        makeButton(p, "btnMartBildStandardEin", QStringLiteral("Standard"), QStyle::SP_DialogApplyButton,
+        app::MakePageButton(p, "btnMartBildStandardEin", QStringLiteral("Standard"), QStyle::SP_DialogApplyButton,
                    QStringLiteral("Kennzeichen \"Standard im Angebot drucken\" setzen"));
     btnMartBildStandardAus =
-        makeButton(p, "btnMartBildStandardAus", QStringLiteral("Standard"), QStyle::SP_DialogCancelButton,
+        app::MakePageButton(p, "btnMartBildStandardAus", QStringLiteral("Standard"), QStyle::SP_DialogCancelButton,
                    QStringLiteral("Kennzeichen \"Standard im Angebot drucken\" entfernen"));
-    btnArtDokUp = makeButton(p, "btnArtDokUp", QString(), QStyle::SP_ArrowUp,
+    btnArtDokUp = app::MakePageButton(p, "btnArtDokUp", QString(), QStyle::SP_ArrowUp,
                              QStringLiteral("Dokument in der Reihenfolge nach oben schieben"));
-    btnArtDokDown = makeButton(p, "btnArtDokDown", QString(), QStyle::SP_ArrowDown,
+    btnArtDokDown = app::MakePageButton(p, "btnArtDokDown", QString(), QStyle::SP_ArrowDown,
                                QStringLiteral("Dokument in der Reihenfolge nach unten schieben"));
     chkArtUngueltVerknMark = new QCheckBox(QStringLiteral("Ungültige Verknüpfungen prüfen/markieren"), p);
     chkArtUngueltVerknMark->setObjectName(QStringLiteral("chkArtUngueltVerknMark"));
@@ -270,7 +253,6 @@ QWidget* TArtikelPage::createDocumentPanel()
     grdArtikelDokumente = new app::DataGrid(p);
     grdArtikelDokumente->setObjectName(QStringLiteral("grdArtikelDokumente"));
     grdArtikelDokumente->setQuery(m_qryDokumente);
-    alternatingRows(grdArtikelDokumente);
     grdArtikelDokumente->setColumns({
         {QStringLiteral("DATEINAME"), QStringLiteral("Datei"), 49},
         {QStringLiteral("PFADNAME"), QStringLiteral("Pfad"), 61},

@@ -18,6 +18,7 @@
 #include "SeitenKopf.h"
 #include "SuchfeldTasten.h"
 #include "app/AppState.h"
+#include "app/PageButton.h"
 #include "app/DataGrid.h"
 #include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
@@ -36,23 +37,6 @@ namespace docs {
 
 namespace {
 const QString kOpenDialogKey = QStringLiteral("OpenDialog2InitialDir");
-constexpr quint32 kAlternatingColour = 16769990;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QStyle::StandardPixmap icon,
-                        const QString& hint)
-{
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    return b;
-}
-
-void alternatingRows(app::DataGrid* grid)
-{
-    QPalette p = grid->palette();
-    p.setColor(QPalette::AlternateBase, platform::ColorFromWin(kAlternatingColour));
-    grid->setPalette(p);
-}
 
 void showDbError(const db::DbError& e)
 {
@@ -118,7 +102,7 @@ QWidget* TKontaktePage::createContactPanel()
         "Suchbegriff eingeben, bezieht sich auf die Angabe \"Sortierung\" rechts! Jokerzeichen ist das \"%\""));
     editSearchKontakte->setClearButtonEnabled(true);
     searchLabel->setBuddy(editSearchKontakte);
-    btnKontakteRefresh = makeButton(p, "btnKontakteRefresh", QStringLiteral("Anzeige aktualisieren"),
+    btnKontakteRefresh = app::MakePageButton(p, "btnKontakteRefresh", QStringLiteral("Anzeige aktualisieren"),
                                     QStyle::SP_BrowserReload, QStringLiteral("Kontaktliste neu lesen"));
 
     auto* artLabel = new QLabel(QStringLiteral("Kontakt-Art:"), p);
@@ -139,7 +123,6 @@ QWidget* TKontaktePage::createContactPanel()
     grdKontakte = new app::DataGrid(p);
     grdKontakte->setObjectName(QStringLiteral("grdKontakte"));
     grdKontakte->setQuery(m_qryKontakte);
-    alternatingRows(grdKontakte);
     grdKontakte->setColumns({
         {QStringLiteral("ANZAHL"), QStringLiteral("Anz.Dok."), 8},
         {QStringLiteral("KURZNAME"), QStringLiteral("Kurzname"), 20},
@@ -194,16 +177,16 @@ QWidget* TKontaktePage::createDocumentPanel()
     bold.setBold(true);
     caption->setFont(bold);
 
-    btnKontaktDokuNeu = makeButton(p, "btnKontaktDokuNeu", QStringLiteral("Neu verkn."), QStyle::SP_FileDialogNewFolder,
+    btnKontaktDokuNeu = app::MakePageButton(p, "btnKontaktDokuNeu", QStringLiteral("Neu verkn."), QStyle::SP_FileDialogNewFolder,
                                    QStringLiteral("Eine Datei mit dem Kontakt verknüpfen"));
-    btnDokuKontaktLoeschen = makeButton(p, "btnDokuKontaktLoeschen", QStringLiteral("Löschen"), QStyle::SP_TrashIcon,
+    btnDokuKontaktLoeschen = app::MakePageButton(p, "btnDokuKontaktLoeschen", QStringLiteral("Löschen"), QStyle::SP_TrashIcon,
                                         QStringLiteral("Die Verknüpfung löschen (die Datei bleibt erhalten)"));
-    btnKontaktOpenDok = makeButton(p, "btnKontaktOpenDok", QStringLiteral("Öffnen"), QStyle::SP_DialogOpenButton,
+    btnKontaktOpenDok = app::MakePageButton(p, "btnKontaktOpenDok", QStringLiteral("Öffnen"), QStyle::SP_DialogOpenButton,
                                    QStringLiteral("Das Dokument mit dem zugehörigen Programm öffnen"));
-    btnKontaktViewDok = makeButton(p, "btnKontaktViewDok", QStringLiteral("Anzeigen"),
+    btnKontaktViewDok = app::MakePageButton(p, "btnKontaktViewDok", QStringLiteral("Anzeigen"),
                                    QStyle::SP_FileDialogContentsView,
                                    QStringLiteral("Das Dokument in der Dokument-Ansicht anzeigen"));
-    btnKontaktDokuUmbenennen = makeButton(p, "btnKontaktDokuUmbenennen", QStringLiteral("Datei umbenennen"),
+    btnKontaktDokuUmbenennen = app::MakePageButton(p, "btnKontaktDokuUmbenennen", QStringLiteral("Datei umbenennen"),
                                           QStyle::SP_FileIcon, QStringLiteral("Die Datei auf der Festplatte umbenennen"));
     chkKontakteUngueltVerknMark = new QCheckBox(QStringLiteral("Ungültige Verknüpfungen prüfen/markieren"), p);
     chkKontakteUngueltVerknMark->setObjectName(QStringLiteral("chkKontakteUngueltVerknMark"));
@@ -212,7 +195,6 @@ QWidget* TKontaktePage::createDocumentPanel()
     grdKontaktDokumente = new app::DataGrid(p);
     grdKontaktDokumente->setObjectName(QStringLiteral("grdKontaktDokumente"));
     grdKontaktDokumente->setQuery(m_qryDokumente);
-    alternatingRows(grdKontaktDokumente);
     grdKontaktDokumente->setColumns({
         {QStringLiteral("D_DATEINAME"), QStringLiteral("Dok.-Name"), 24},
         {QStringLiteral("D_PFAD"), QStringLiteral("Dok.-Pfad"), 31},
