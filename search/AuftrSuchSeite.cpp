@@ -121,16 +121,7 @@ AuftrSuchSeite::AuftrSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsS
     posLayout->setContentsMargins(0, 0, 0, 0);
     posLayout->addWidget(grpAufPoFilterPos, 0, Qt::AlignTop);
     posLayout->addWidget(grdMArtEinz, 1);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grdAuftr);
-    splitter->addWidget(pageControlPositionen);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addWidget(splitter, 1);
+    splitter = layOut(top, grdAuftr, pageControlPositionen, 1, -1);
 
     connect(btnRefreshAuftr, &QPushButton::clicked, this, &AuftrSuchSeite::RefreshAuftr);
     connect(rgrpFilterAuftr, &RadioGroup::clicked, this, &AuftrSuchSeite::RefreshAuftr);

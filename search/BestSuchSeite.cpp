@@ -81,16 +81,7 @@ BestSuchSeite::BestSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
     posLayout->setContentsMargins(0, 0, 0, 0);
     posLayout->addWidget(grpFilterPos, 0, Qt::AlignTop);
     posLayout->addWidget(grdBestPo, 1);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grdBestKo);
-    splitter->addWidget(positions);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addWidget(splitter, 1);
+    splitter = layOut(top, grdBestKo, positions, 2, 1);
 
     // The kind of order and the position filter take effect at the next search of their list.
     connect(grpFilterBest, &RadioGroup::clicked, this, &BestSuchSeite::RefreshBestKo);

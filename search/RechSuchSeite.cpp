@@ -106,16 +106,7 @@ RechSuchSeite::RechSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
     top->addLayout(searchForm, 2);
     top->addWidget(rgrpRechFilter, 0, Qt::AlignTop);
     top->addStretch(1);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grdRechKo);
-    splitter->addWidget(grdRechPo);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addWidget(splitter, 1);
+    splitter = layOut(top, grdRechKo, grdRechPo, 2, 1);
 
     connect(rgrpRechFilter, &RadioGroup::clicked, this, &RechSuchSeite::RefreshRechKo);
     connect(qryRechKo, &db::Query::afterScroll, this, &RechSuchSeite::RefreshRechPo);

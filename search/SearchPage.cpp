@@ -1,6 +1,8 @@
 #include "SearchPage.h"
 
 #include <QLineEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QSpinBox>
 
 #include "InvoiceCellColours.h"
@@ -136,6 +138,22 @@ void SearchPage::ShowListError(const QString& error, const db::Query& query)
 {
     db::MsgBox(QStringLiteral("[s][LF][s]"), {error, query.statementText()}, db::MsgButtons::Ok,
                db::MsgKind::Error);
+}
+
+QSplitter* SearchPage::layOut(QLayout* top, QWidget* head, QWidget* positions, int headStretch,
+                              int positionsStretch)
+{
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(head);
+    splitter->addWidget(positions);
+    splitter->setStretchFactor(0, headStretch);
+    if (positionsStretch >= 0) splitter->setStretchFactor(1, positionsStretch);
+    splitter->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+    return splitter;
 }
 
 }  // namespace search

@@ -14,6 +14,9 @@ class Connection;
 class Query;
 }  // namespace db
 
+class QLayout;
+class QSplitter;
+
 namespace search {
 
 class SearchGridDelegate;
@@ -72,6 +75,9 @@ protected:
     // otherwise the default, so that a stale entry cannot break every search.
     QString validSortField(const QString& stored, const QString& fallback) const;
     void focusSearchField();
+    // The page's layout: the filter row on top, below it the head list over the positions
+    // in a splitter (stretch factors as given, a negative one is left alone).
+    QSplitter* layOut(QLayout* top, QWidget* head, QWidget* positions, int headStretch, int positionsStretch);
 
     // A failed list of the order and invoice pages: beep, then the database text, an
     // empty line and the statement.

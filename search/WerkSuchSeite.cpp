@@ -124,16 +124,7 @@ WerkSuchSeite::WerkSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
     top->addWidget(invoice);
     top->addWidget(searchGroup, 1);
     top->addWidget(finished);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(grdREPAUF);
-    splitter->addWidget(grdREPTEILE);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addWidget(splitter, 1);
+    splitter = layOut(top, grdREPAUF, grdREPTEILE, 3, 1);
 
     connect(btnRefreshWerk, &QPushButton::clicked, this, &WerkSuchSeite::refreshKeepingCurrent);
     for (QCheckBox* b : {chkVorAuftrag, chkAktiv, chkFertig, chkKundeBenachr, chkAbgeschlossen, chkStatusNurAnzeigen,
