@@ -30,28 +30,23 @@ QString firstValue(db::Query& query, const QString& statement, const QString& fi
 }
 }  // namespace
 
-AblageBezug AblageBezugLesen(db::Query& query, const QString& userKurzname, int adrNr, int auftrNr,
-                             int rechNr, int bestNr, int eingRechId, int repNr) {
+AblageBezug AblageBezugLesen(db::Query& query, const QString& userKurzname,
+                             const app::CurrentRecord& record) {
     AblageBezug b;
-    b.adrNr = adrNr;
-    b.auftrNr = auftrNr;
-    b.rechNr = rechNr;
-    b.bestNr = bestNr;
-    b.eingRechId = eingRechId;
-    b.repNr = repNr;
+    b.record = record;
     if (multiLager(query))
         b.filiale = firstValue(query,
                                QStringLiteral("SELECT FILIALE FROM ~KELUSER where KURZNAME=") +
                                    db::SqlStr(userKurzname),
                                QStringLiteral("FILIALE"));
     b.kurzname = firstValue(
-        query, QStringLiteral("SELECT KURZNAME FROM ~ADR WHERE ADRNR=") + db::SqlInt(adrNr),
+        query, QStringLiteral("SELECT KURZNAME FROM ~ADR WHERE ADRNR=") + db::SqlInt(record.adrNr),
         QStringLiteral("KURZNAME"));
-    if (auftrNr > 0) {
+    if (record.auftrNr > 0) {
         db::QueryOpenSql(query,
                          {QStringLiteral("SELECT STATUSTEXT,VERANSTNAME,VERANSTORT,ZUAUFTRNR,ADRNR "
                                          "FROM ~MAUFKO WHERE AUFTRNR=") +
-                          db::SqlInt(auftrNr)});
+                          db::SqlInt(record.auftrNr)});
         if (!query.isEmpty()) {
             b.statusText = db::FieldStr(query, QStringLiteral("STATUSTEXT"));
             b.veranstName = db::FieldStr(query, QStringLiteral("VERANSTNAME"));
@@ -68,12 +63,12 @@ bool AblageOrdnerBereitstellen(db::Query& query, const QString& docDir, const Ab
                                QString& zielOrdner) {
     zielOrdner.clear();
     const QString variante =
-        OrdnerVorlageVariante(bezug.rechNr, bezug.bestNr, bezug.eingRechId, bezug.repNr);
+        OrdnerVorlageVariante(bezug.record.rechNr, bezug.record.bestNr, bezug.record.eingRechId, bezug.record.repAufRepNr);
     QString relativ =
-        DokumentOrdnerErmitteln(query, variante, bezug.kurzname, QString::number(bezug.bestNr),
-                                QString::number(bezug.auftrNr), bezug.veranstName, bezug.veranstOrt,
+        DokumentOrdnerErmitteln(query, variante, bezug.kurzname, QString::number(bezug.record.bestNr),
+                                QString::number(bezug.record.auftrNr), bezug.veranstName, bezug.veranstOrt,
                                 bezug.statusText, bezug.filiale, bezug.zuAuftrNr,
-                                QString::number(bezug.eingRechId), QString::number(bezug.rechNr));
+                                QString::number(bezug.record.eingRechId), QString::number(bezug.record.rechNr));
     // Templates separate their levels with "\" as stored.
     relativ.replace(QLatin1Char('\\'), platform::PathDelim());
     const QString ordner = platform::IncludeTrailingPathDelim(platform::JoinPath(docDir, relativ));
@@ -125,13 +120,13 @@ bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString&
     }
 
     DokumentVerkn row;
-    row.D_BEZUG_ADRNR = bezug.adrNr;
+    row.D_BEZUG_ADRNR = bezug.record.adrNr;
     row.D_EMPF_KURZNAME = bezug.kurzname;
-    row.D_BEZUG_AUFTRNR = bezug.auftrNr;
-    row.D_BEZUG_BESTELLNR = bezug.bestNr;
-    row.D_BEZUG_RECHNNR = bezug.rechNr;
-    row.D_BEZUG_EINGERCHNR = bezug.eingRechId;
-    row.D_BEZUG_REPAUFTRNR = bezug.repNr;
+    row.D_BEZUG_AUFTRNR = bezug.record.auftrNr;
+    row.D_BEZUG_BESTELLNR = bezug.record.bestNr;
+    row.D_BEZUG_RECHNNR = bezug.record.rechNr;
+    row.D_BEZUG_EINGERCHNR = bezug.record.eingRechId;
+    row.D_BEZUG_REPAUFTRNR = bezug.record.repAufRepNr;
     row.D_PFAD = zielOrdner;
     row.D_DATEINAME = QFileInfo(ziel).fileName();
     row.D_BETREFF = titel;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "app/CurrentRecord.h"
+
 namespace db {
 class Query;
 }
@@ -9,12 +11,7 @@ namespace docs {
 
 // The record a captured document is filed for, and the values its folder template needs.
 struct AblageBezug {
-    int adrNr = 0;
-    int auftrNr = 0;
-    int rechNr = 0;
-    int bestNr = 0;
-    int eingRechId = 0;
-    int repNr = 0;
+    app::CurrentRecord record;
     QString kurzname;  // the contact's short name, also written into the link
     // Of the order (empty without one).
     QString statusText;
@@ -27,8 +24,8 @@ struct AblageBezug {
 
 // Reads the contact's short name, the order's texts and the user's branch for the given
 // record numbers (0 = none). Database errors are thrown.
-AblageBezug AblageBezugLesen(db::Query& query, const QString& userKurzname, int adrNr, int auftrNr,
-                             int rechNr, int bestNr, int eingRechId, int repNr);
+AblageBezug AblageBezugLesen(db::Query& query, const QString& userKurzname,
+                             const app::CurrentRecord& record);
 
 // The document folder of the record: `docDir` + the folder its template gives + separator,
 // created when missing. On failure (the folder cannot be made, or the resolved folder

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/CurrentRecord.h"
+
 namespace db {
 class Query;
 }
@@ -13,15 +15,7 @@ class Query;
 // the look-ups that widen a list are handed in.
 namespace vouchers {
 
-// The current record of the main window; 0 = none.
-struct CurrentRecord {
-    int adrNr = 0;
-    int auftrNr = 0;
-    int rechNr = 0;
-    int bestNr = 0;
-    int eingRechId = 0;
-    int repAufRepNr = 0;
-};
+using app::CurrentRecord;
 
 // The six references of the row selected in the list (0 when the list is closed or empty).
 struct RowReferences {

@@ -363,20 +363,9 @@ QWebEngineView* TBelegDoksPage::WebBrowserBelege() const { return panWebBrowser-
 
 // ---------------------------------------------------------------- current record and header
 
-CurrentRecord TBelegDoksPage::currentRecord() const
-{
-    return {m_state.iAdrNr, m_state.iAuftrNr, m_state.iRechNr, m_state.iBestNr, m_state.iEingRechID, m_state.iRepAufRepNr};
-}
+CurrentRecord TBelegDoksPage::currentRecord() const { return app::CurrentRecordOf(m_state); }
 
-void TBelegDoksPage::storeCurrentRecord(const CurrentRecord& r)
-{
-    m_state.iAdrNr = r.adrNr;
-    m_state.iAuftrNr = r.auftrNr;
-    m_state.iRechNr = r.rechNr;
-    m_state.iBestNr = r.bestNr;
-    m_state.iEingRechID = r.eingRechId;
-    m_state.iRepAufRepNr = r.repAufRepNr;
-}
+void TBelegDoksPage::storeCurrentRecord(const CurrentRecord& r) { app::StoreCurrentRecord(m_state, r); }
 
 void TBelegDoksPage::BelegNummernAnzeigen() { m_header->BelegNummernAnzeigen(); }
 void TBelegDoksPage::KontaktAnzeigen() { m_header->KontaktAnzeigen(); }

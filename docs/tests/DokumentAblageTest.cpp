@@ -63,7 +63,7 @@ protected:
 
 TEST_P(DokumentAblageDb, FilesIntoTheTemplateFolderAndNeverOverwrites) {
     setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{KONTAKT}\\{NR}"));
-    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), 7, 4711, 0, 0, 0, 0);
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0});
     EXPECT_EQ(bezug.kurzname, QStringLiteral("Müller & Co."));
     EXPECT_EQ(bezug.veranstName, QStringLiteral("Gala 1.5."));
     EXPECT_EQ(bezug.zuAuftrNr, QStringLiteral("4700"));
@@ -109,7 +109,7 @@ TEST_P(DokumentAblageDb, CopyIsNamedAsTheLinkStoresIt) {
 }
 
 TEST_P(DokumentAblageDb, EmptyTemplateFilesIntoTheDocumentFolderItself) {
-    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), 7, 0, 0, 0, 0, 0);
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 0, 0, 0, 0, 0});
     QString ziel;
     ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, bezug, ziel));
     EXPECT_EQ(ziel, platform::IncludeTrailingPathDelim(docDir));
@@ -119,7 +119,7 @@ TEST_P(DokumentAblageDb, BranchOnlyWithMultiLagerAndVariantByRecord) {
     exec(QStringLiteral(
         "INSERT INTO ~KELPARAM (PARAMNAME,PARAMVARIANTE,PARAMTEXT1) VALUES ('MultiLager','1','')"));
     setTemplate(QStringLiteral("ORDNER_BEST"), QStringLiteral("Best\\{FILIALE}\\{BESTNR}"));
-    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), 7, 0, 5, 66, 0, 0);
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 0, 5, 66, 0, 0});
     EXPECT_EQ(bezug.filiale, QStringLiteral("3"));
     QString ziel;
     ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, bezug, ziel));
@@ -133,7 +133,7 @@ TEST_P(DokumentAblageDb, FolderOutsideTheDocumentFolderIsRefused) {
     exec(QStringLiteral("UPDATE ~MAUFKO SET STATUSTEXT=") +
          db::SqlStr(QStringLiteral("..\\..\\..\\fremd")) + QStringLiteral(" WHERE AUFTRNR=4711"));
     setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{STATUS}"));
-    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), 7, 4711, 0, 0, 0, 0);
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0});
     QString ziel = QStringLiteral("vorher");
     Modal::expect(QStringLiteral("MsgBox"), db::mrOk,
                   QStringLiteral("liegt nicht im Dokumenten-Verzeichnis"));
