@@ -1,3 +1,3 @@
-#include "app/mainwindow/MainProgram.h"
+#include "mainwindow/MainProgram.h"
 
 int main(int argc, char** argv) { return app::RunMainProgram(argc, argv); }

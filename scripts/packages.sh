@@ -6,7 +6,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
   mariadb-server mariadb-client odbc-mariadb tdsodbc unixodbc
   libsimpleini-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libgmime-3.0-dev xvfb xauth imagemagick)
+  libgmime-3.0-dev libetpan-dev dovecot-imapd sane-utils clang libfuzzer-14-dev
+  ccache xvfb xauth imagemagick)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "docs/BrowserView.h"
+#include "documents/BrowserView.h"
 
 namespace tools {
 
@@ -14,7 +14,7 @@ TDlgDokView::TDlgDokView(QWidget* parent)
       editDateiname(new QLineEdit(this)),
       btnDrucken(new QToolButton(this)),
       btnSchliessen(new QToolButton(this)),
-      m_browser(new docs::BrowserView(this)) {
+      m_browser(new documents::BrowserView(this)) {
     setObjectName(QStringLiteral("DlgDokView"));
     setWindowTitle(QStringLiteral("Dokumente"));
     setModal(false);

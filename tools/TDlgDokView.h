@@ -4,7 +4,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace docs {
+namespace documents {
 class BrowserView;
 }
 
@@ -25,7 +25,7 @@ public:
     void setDateiname(const QString& fileOrAddress);
     QString dateiname() const;
 
-    docs::BrowserView* browser() const { return m_browser; }
+    documents::BrowserView* browser() const { return m_browser; }
 
 private:
     void editDateinameChanged(const QString& text);
@@ -34,7 +34,7 @@ private:
     QLineEdit* editDateiname;
     QToolButton* btnDrucken;
     QToolButton* btnSchliessen;
-    docs::BrowserView* m_browser;
+    documents::BrowserView* m_browser;
 };
 
 }  // namespace tools

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "WindowPlacement.h"
-#include "docs/BrowserView.h"
+#include "documents/BrowserView.h"
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
 
@@ -44,7 +44,7 @@ TDlgWebBrowser::TDlgWebBrowser(QWidget* parent)
                                  QStringLiteral("Aktuelle Seite drucken"))),
       btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnAbbrechen(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      m_browser(new docs::BrowserView(this)) {
+      m_browser(new documents::BrowserView(this)) {
     setObjectName(QStringLiteral("DlgWebBrowser"));
     setWindowTitle(QStringLiteral("Internet-Browser"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -93,10 +93,10 @@ TDlgWebBrowser::TDlgWebBrowser(QWidget* parent)
     connect(cboURL, &QComboBox::activated, this, &TDlgWebBrowser::cboURLActivated);
     connect(btnZurueck, &QToolButton::clicked, m_browser, &QWebEngineView::back);
     connect(btnWeiter, &QToolButton::clicked, m_browser, &QWebEngineView::forward);
-    connect(btnSeiteDrucken, &QToolButton::clicked, m_browser, &docs::BrowserView::printWithDialog);
+    connect(btnSeiteDrucken, &QToolButton::clicked, m_browser, &documents::BrowserView::printWithDialog);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_browser, &docs::BrowserView::documentCompleted, this,
+    connect(m_browser, &documents::BrowserView::documentCompleted, this,
             &TDlgWebBrowser::dokumentGeladen);
     for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this);

@@ -6,7 +6,7 @@ class QComboBox;
 class QPushButton;
 class QToolButton;
 
-namespace docs {
+namespace documents {
 class BrowserView;
 }
 
@@ -36,7 +36,7 @@ public:
     // The address the browser view shows now.
     QString currentAddress() const;
     QStringList verlauf() const;
-    docs::BrowserView* browser() const { return m_browser; }
+    documents::BrowserView* browser() const { return m_browser; }
     QComboBox* addressList() const { return cboURL; }
 
     void done(int result) override;
@@ -58,7 +58,7 @@ private:
     QToolButton* btnSeiteDrucken;
     QPushButton* btnOK;
     QPushButton* btnAbbrechen;
-    docs::BrowserView* m_browser;
+    documents::BrowserView* m_browser;
     bool m_shownOnce = false;
 };
 

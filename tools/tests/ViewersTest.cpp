@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "docs/BrowserView.h"
+#include "documents/BrowserView.h"
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
 #include "tools/TDlgDokView.h"
@@ -41,7 +41,7 @@ bool hasColour(const QImage& image, QRgb colour) {
 }
 
 // Waits for the next finished load of the view.
-bool waitLoaded(docs::BrowserView* view, QSignalSpy& spy) {
+bool waitLoaded(documents::BrowserView* view, QSignalSpy& spy) {
     if (spy.isEmpty() && !spy.wait(20000)) return false;
     const bool ok = spy.takeFirst().first().toBool();
     (void)view;

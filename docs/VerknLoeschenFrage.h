@@ -1,8 +1,0 @@
-#pragma once
-
-namespace docs {
-
-// The question before a link is deleted; true when the user answered Yes.
-bool VerknLoeschenBestaetigt();
-
-}  // namespace docs

@@ -1,0 +1,75 @@
+#include "ArtikelVerkn.h"
+
+#include "DokumentDateiWaehlen.h"
+#include "VerknLoeschenFrage.h"
+#include "db/QueryOps.h"
+#include "db/SqlLiterals.h"
+
+namespace documents {
+
+using db::SqlInt;
+using db::SqlStr;
+
+namespace {
+qsizetype lastSeparator(const QString& fullFileName) {
+    return qMax(fullFileName.lastIndexOf(QLatin1Char('/')),
+                fullFileName.lastIndexOf(QLatin1Char('\\')));
+}
+
+// Closes the query when the scope ends, also when a statement throws.
+struct QueryCloser {
+    db::Query& query;
+    ~QueryCloser() { db::QueryClose(query); }
+};
+}  // namespace
+
+QString FolderPartOf(const QString& fullFileName) {
+    return fullFileName.left(lastSeparator(fullFileName) + 1);
+}
+
+QString FilePartOf(const QString& fullFileName) {
+    return fullFileName.mid(lastSeparator(fullFileName) + 1);
+}
+
+void ArtikelVerknAnlegen(db::Query& query, const QString& artNr, const QString& fullFileName) {
+    QueryCloser closer{query};
+    db::QueryOpenSql(
+        query,
+        {QStringLiteral("SELECT Max(LFDNR) As MaxNr FROM ~MARTBILD where ARTNR=") + SqlStr(artNr)});
+    const int lfdNr = db::FieldInt(query, QStringLiteral("MaxNr")) + 1;
+    db::QueryClose(query);
+    db::QueryExecSql(query, {
+                                QStringLiteral("INSERT INTO ~MARTBILD"),
+                                QStringLiteral("(ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT)"),
+                                QStringLiteral("VALUES ("),
+                                SqlStr(artNr) + QLatin1Char(','),
+                                SqlInt(lfdNr) + QLatin1Char(','),
+                                SqlStr(FilePartOf(fullFileName)) + QLatin1Char(','),
+                                SqlStr(FolderPartOf(fullFileName)) + QLatin1Char(','),
+                                SqlStr(QString()) + QLatin1Char(')'),
+                            });
+}
+
+bool ArtikelVerknNeu(db::Query& query, const QString& sArtNr, int iLfdNr, QString& startFolder) {
+    const QString file = DokumentDateiWaehlen(startFolder);
+    if (file.isEmpty()) return false;
+    db::QueryExecSql(query,
+                     {
+                         QStringLiteral("UPDATE ~MARTBILD set"),
+                         QStringLiteral("DATEINAME=") + SqlStr(FilePartOf(file)) + QLatin1Char(','),
+                         QStringLiteral("PFADNAME=") + SqlStr(FolderPartOf(file)),
+                         QStringLiteral("where ARTNR=") + SqlStr(sArtNr),
+                         QStringLiteral("and LFDNR=") + SqlInt(iLfdNr),
+                     });
+    startFolder = FolderPartOf(file);
+    return true;
+}
+
+bool ArtikelVerknLoeschen(db::Query& query, const QString& sArtNr, int iLfdNr, bool bFragen) {
+    if (bFragen && !VerknLoeschenBestaetigt()) return false;
+    db::QueryExecSql(query, {QStringLiteral("DELETE FROM ~MARTBILD where ARTNR=") + SqlStr(sArtNr) +
+                             QStringLiteral(" and LFDNR=") + SqlInt(iLfdNr)});
+    return true;
+}
+
+}  // namespace documents

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/AppState.h"
+#include "app/MainConfig.h"
+#include "app/PasswordCodec.h"
+#include "mainwindow/TFrmMain.h"
+#include "db/Messages.h"
+#include "platform/Modal.h"
+
+using namespace app;
+
+namespace {
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TOLVANA_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+}  // namespace
+
+// Administrators copy the printed lines into the user table and the configuration file;
+// the program must read them back as the password typed.
+TEST(ProgramCommand, EncodePasswordPrintsThreeFormsTheProgramReadsBack) {
+    const QString plain = QStringLiteral("Grüne Wiese 7");
+    const ProgramRun run = runProgram({QStringLiteral("--encode-password"), plain});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Hinweis:"))) << "the shifted forms leave ASCII";
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
+    EXPECT_TRUE(lines.takeLast().isEmpty());
+    ASSERT_TRUE(lines.at(0).startsWith(QStringLiteral("Passwort=")));
+    ASSERT_TRUE(lines.at(1).startsWith(QStringLiteral("DPW=")));
+    ASSERT_TRUE(lines.at(2).startsWith(QStringLiteral("DPW2=")));
+    // The user table: the login compares the stored text with the typed password's form.
+    EXPECT_EQ(lines.at(0).mid(9), EncodePassword(plain));
+    EXPECT_EQ(lines.at(0).mid(9), EncodePassword(plain.toLower())) << "case does not count";
+
+    QTemporaryDir dir;
+    for (int form : {1, 2}) {
+        AppState s;
+        s.strIniFile = dir.filePath(QStringLiteral("DORNAT.INI"));
+        QFile f(s.strIniFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Options]\r\nDatabaseDriverName=MSSQL\r\n" + lines.at(form).toUtf8() + "\r\n");
+        f.close();
+        ReadMainConfig(s, dir.path());
+        EXPECT_EQ(s.sSQLPW, plain) << lines.at(form).toStdString();
+    }
+}
+
+TEST(ProgramCommand, EncodePasswordWithoutTheTextShowsHowToCallIt) {
+    const ProgramRun run = runProgram({QStringLiteral("--encode-password")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("--encode-password PASSWORT"))) << run.err.toStdString();
+}
+
+// Without a configuration file the kind is SQL Server with no server name: the
+// connection builder's message is shown and the run ends with a failure status.
+TEST(ProgramCommand, SqlServerWithoutServerNameEndsTheRunWithItsMessage) {
+    QTemporaryDir dir;
+    QString shown;
+    platform::Modal::expectHandler(QStringLiteral("MsgBox"), [&shown](const platform::ModalRequest& r) {
+        shown = r.text;
+        return QVariant(db::mrOk);
+    });
+    TFrmMain frm;
+    EXPECT_FALSE(frm.FormCreate({}, dir.path()));
+    EXPECT_NE(frm.exitCode(), 0);
+    EXPECT_TRUE(shown == QStringLiteral("Server-Name fehlt in Konfiguration, Verbindung kann nicht "
+                                        "hergestellt werden!") ||
+                shown == QStringLiteral("Anmeldung an Server nicht erfolgreich! Entweder ist der "
+                                        "Server nicht erreichbar oder die Einstellungen sind falsch."))
+        << shown.toStdString();
+    EXPECT_TRUE(frm.state().strUserFile.isEmpty()) << "no login, so no settings file";
+}
