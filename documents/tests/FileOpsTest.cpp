@@ -133,3 +133,22 @@ TEST(VerknuepfteDateiUmbenennen, MovesWithinTheFolderOnly) {
                                            QStringLiteral("belegt.pdf"), QStringLiteral("b2.pdf")));
     EXPECT_EQ(readFile(folder + QStringLiteral("b2.pdf")), QByteArray("b"));
 }
+
+#include "documents/NamedFileContents.h"
+
+TEST(NamedFileContents, RoundTripAndMalformedData)
+{
+    using namespace documents;
+    const QList<NamedFileContent> files = {{QStringLiteral("Angebot Müller.eml"), QByteArray("From: a\r\n\r\nx")},
+                                           {QStringLiteral("leer.txt"), QByteArray()}};
+    const QByteArray data = EncodeNamedFileContents(files);
+    QList<NamedFileContent> back;
+    ASSERT_TRUE(DecodeNamedFileContents(data, back));
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].name, files[0].name);
+    EXPECT_EQ(back[0].bytes, files[0].bytes);
+    for (const QByteArray& bad : {QByteArray(), data.left(data.size() - 1), data + 'x', QByteArray("TNFC\xff\xff\xff\xff", 8)}) {
+        EXPECT_FALSE(DecodeNamedFileContents(bad, back));
+        EXPECT_TRUE(back.isEmpty());
+    }
+}
