@@ -46,7 +46,8 @@ userdb {
 }
 CONF
   chown -R dovecot:dovecot "$dir/mail"
-  dovecot -c "$dir/dovecot.conf"
+  # Its own output goes to the log: ctest waits for every holder of its pipes.
+  dovecot -c "$dir/dovecot.conf" </dev/null >/dev/null 2>&1
   for _ in $(seq 1 60); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       echo "$port" >"$dir/port"
