@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -199,6 +200,16 @@ QRect TDlgGridHarcopy::AufDenBildschirm(QRect r, const QRect& desktop)
         if (r.left() + r.width() > width) r.setWidth(width - r.left());
     }
     return r;
+}
+
+void TDlgGridHarcopy::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: done(1); return;
+    case Qt::Key_Escape: done(2); return;
+    default: QDialog::keyPressEvent(event);
+    }
 }
 
 void TDlgGridHarcopy::changeEvent(QEvent* event)
