@@ -319,14 +319,15 @@ void TDlgScannen::btnStartWeiterClick() {
         return;
     }
     const KonfigEdits& e = m_edits[wahl];
+    // The day's folder exists before the program starts, so that it can write into it.
+    sScanFilesFolder = ScanOrdnerLokal(ScanOrdnerDatumErsetzen(e.filesPath->text(), platform::Clock::today()));
+    ScanOrdnerSicherstellen(sScanFilesFolder);
     const QString program = platform::ConfiguredPath(e.software->text().trimmed());
     if (!program.isEmpty() && RaiseProgramStartedFlag(QFileInfo(program).fileName())) {
         // Not waiting for it; a program that cannot start shows up as an empty list.
         platform::Shell::startDetached(program, QProcess::splitCommand(e.parameter->text()),
                                        QFileInfo(program).absolutePath());
     }
-    sScanFilesFolder = ScanOrdnerLokal(ScanOrdnerDatumErsetzen(e.filesPath->text(), platform::Clock::today()));
-    ScanOrdnerSicherstellen(sScanFilesFolder);
     dateiListeZeigen(sScanFilesFolder);
     labPath->setText(sScanFilesFolder);
     m_seiten->setCurrentIndex(1);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "MailFixtures.h"
+#include "WaitFor.h"
 #include "capture/ImapMailClient.h"
 #include "capture/MailListe.h"
 #include "capture/MaildirMailClient.h"
@@ -145,8 +146,8 @@ TEST_F(DovecotTest, FolderTreeOnceAfterTwoShowingsAndTheChosenFolderIsListed) {
     EXPECT_EQ(archiv[0]->child(0)->text(0), QStringLiteral("2017"));
 
     // The inbox is listed first; a click on a folder lists its mails.
-    QTRY_VERIFY_WITH_TIMEOUT(!mails.isEmpty(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.mailListe()->topLevelItemCount(), 1, 20000);
+    ASSERT_TRUE(WaitFor([&] { return !mails.isEmpty(); }, 20000));
+    ASSERT_EQ(window.mailListe()->topLevelItemCount(), 1);
     EXPECT_EQ(window.mailListe()->topLevelItem(0)->text(0), QStringLiteral("Lieferschein 815"));
     mails.clear();
     emit baum->itemClicked(archiv[0]->child(0), 0);

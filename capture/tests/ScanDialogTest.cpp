@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "WaitFor.h"
 #include "capture/DlgScannenSettings.h"
 #include "capture/ProgramStartedFlag.h"
 #include "capture/ScanOrdner.h"
@@ -271,13 +272,13 @@ TEST(TDlgScannen, RealScannerProgramWritesIntoTheDaysFolder) {
     platform::Shell::setRecording(true);
     // A whole PNG ends with its IEND chunk.
     const QString page = day + QStringLiteral("/scan1.png");
-    QTRY_VERIFY_WITH_TIMEOUT(
+    EXPECT_TRUE(WaitFor(
         [&] {
             QFile f(page);
             return f.open(QIODevice::ReadOnly) && f.readAll().endsWith(QByteArray::fromHex("49454e44ae426082"));
-        }(),
-        30000);
-    QTRY_COMPARE_WITH_TIMEOUT(dlg.dateiListe()->count(), 1, 10000);
+        },
+        30000));
+    EXPECT_TRUE(WaitFor([&] { return dlg.dateiListe()->count() == 1; }, 10000));
     EXPECT_EQ(dlg.scanFiles(), QStringList{page});
     qunsetenv("SANE_CONFIG_DIR");
 }
