@@ -1,6 +1,7 @@
 #include "TBelegDoksPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -9,6 +10,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,7 +28,13 @@
 
 #include "BelegNummernPanel.h"
 #include "BelegPreviewPane.h"
+#include "BelegSuche.h"
+#include "BelegVerknAktionen.h"
+#include "BelegVerknNeu.h"
 #include "BelegViewTree.h"
+#include "BelegZuordnen.h"
+#include "CreateLinkPanel.h"
+#include "DropInhalte.h"
 #include "TreeNodes.h"
 #include "VoucherLookups.h"
 #include "app/AppState.h"
@@ -32,6 +44,9 @@
 #include "db/Messages.h"
 #include "db/QueryOps.h"
 #include "db/ValueText.h"
+#include "search/TDlgSuchenUniversal.h"
+#include "documents/LinkPath.h"
+#include "platform/Modal.h"
 #include "platform/Clock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Paths.h"
@@ -94,6 +109,7 @@ void TBelegDoksPage::buildControls()
 
     m_header = new BelegNummernPanel(m_state, this);
     page->addWidget(buildButtonBar());
+    page->addWidget(buildLinkBar());
     page->addWidget(buildOptionsBar());
     page->addWidget(m_header);
 
@@ -110,6 +126,8 @@ void TBelegDoksPage::buildControls()
     fcTreeViewBelegeZuordnen->setObjectName(QStringLiteral("fcTreeViewBelegeZuordnen"));
     fcTreeViewBelegeZuordnen->setHeaderHidden(true);
     FillBelegZuordnenTree(fcTreeViewBelegeZuordnen);
+    connect(fcTreeViewBelegeZuordnen, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { fcTreeViewBelegeZuordnenClick(node); });
 
     m_treeSplitter = new QSplitter(Qt::Vertical, this);
     m_treeSplitter->setObjectName(QStringLiteral("SplitterBelegeBaum"));
@@ -146,6 +164,9 @@ void TBelegDoksPage::buildControls()
     grdBelege->horizontalHeader()->setMinimumHeight(2 * grdBelege->fontMetrics().height() + 8);
     connect(grdBelege, &app::DataGrid::titleClicked, this, &TBelegDoksPage::grdBelegeTitleButtonClick);
     connect(grdBelege, &app::DataGrid::rowActivated, this, [this] { btnDokOpenClick(); });
+    // Files dropped onto the list are filed through the create-link panel.
+    grdBelege->viewport()->setAcceptDrops(true);
+    grdBelege->viewport()->installEventFilter(this);
     buildPopupMenu();
 
     panWebBrowser = new BelegPreviewPane(this);
@@ -168,11 +189,12 @@ void TBelegDoksPage::buildControls()
     main->setSizes({430, 850});
     page->addWidget(main, 1);
 
-    // The create-link panel is filled and shown when files arrive.
-    panCreateLink = new QFrame(this);
-    panCreateLink->setObjectName(QStringLiteral("panCreateLink"));
-    panCreateLink->hide();
-    page->addWidget(panCreateLink);
+    // The create-link panel lies over the page when files arrive.
+    panCreateLink = new CreateLinkPanel(m_state, [this] { return RowReferencesOf(*m_query); }, this);
+    connect(panCreateLink, &CreateLinkPanel::abgelegt, this, [this] {
+        BelegNummernAnzeigen();  // the order's contact may have become the current contact
+        btnRefreshBelegeClick();
+    });
 
     m_treeSplitter->setSizes({m_treeHeight, 160});
     SplitterBelegeVorschau->setSizes({500, m_previewHeight});
@@ -279,6 +301,61 @@ QWidget* TBelegDoksPage::buildButtonBar()
     row->addWidget(btnHilfe);
     btnSeiteDrucken->setVisible(false);
     connect(btnDokOpen, &QPushButton::clicked, this, &TBelegDoksPage::btnDokOpenClick);
+    connect(btnSeiteDrucken, &QPushButton::clicked, this, &TBelegDoksPage::popDokBelegeDruckenClick);
+    connect(btnVerknLoeschen, &QPushButton::clicked, this, &TBelegDoksPage::btnVerknLoeschenClick);
+    connect(btnBetrAendern, &QPushButton::clicked, this, &TBelegDoksPage::btnBetrAendernClick);
+    connect(btnDokVerschieben, &QPushButton::clicked, this, &TBelegDoksPage::btnDokVerschiebenClick);
+    connect(btnDokUmbenennen, &QPushButton::clicked, this, &TBelegDoksPage::btnDokUmbenennenClick);
+    return bar;
+}
+
+QWidget* TBelegDoksPage::buildLinkBar()
+{
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("panBelegeVerknuepfen"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    // The record search buttons pick the current record.
+    grpSuchen = new QGroupBox(QStringLiteral("Suchen"), bar);
+    grpSuchen->setObjectName(QStringLiteral("grpSuchen"));
+    auto* search = new QHBoxLayout(grpSuchen);
+    search->setContentsMargins(6, 0, 6, 2);
+    const struct {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int suchenNach;
+    } searches[] = {
+        {&btnDokBelegeSucheKontakt, "btnDokBelegeSucheKontakt", "Kontakt...", search::SucheAdr},
+        {&btnDokBelegeSucheAuftrag, "btnDokBelegeSucheAuftrag", "Auftrag...", search::SucheAuftrag},
+        {&btnDokBelegeSucheRechnung, "btnDokBelegeSucheRechnung", "Rechnung...", search::SucheRechnung},
+        {&btnDokBelegeSucheBestellung, "btnDokBelegeSucheBestellung", "Bestellung...", search::SucheBestellung},
+        {&btnDokBelegeSucheEingRechnung, "btnDokBelegeSucheEingRechnung", "Eingangsrechnung...",
+         search::SucheEingangsrechnung},
+    };
+    for (const auto& s : searches) {
+        *s.button = new QPushButton(QString::fromUtf8(s.caption), grpSuchen);
+        (*s.button)->setObjectName(QLatin1String(s.name));
+        (*s.button)->setFocusPolicy(Qt::TabFocus);
+        const int kind = s.suchenNach;
+        connect(*s.button, &QPushButton::clicked, this, [this, kind] { btnDokBelegeSucheClick(kind); });
+        search->addWidget(*s.button);
+    }
+    row->addWidget(grpSuchen);
+    row->addSpacing(12);
+
+    btnVerknNeu = makeButton(bar, "btnVerknNeu", QStringLiteral("Neue Verkn."), QStyle::SP_FileLinkIcon);
+    btnWWWNeu = makeButton(bar, "btnWWWNeu", QStringLiteral("Neue WWW"), QStyle::SP_DriveNetIcon);
+    btnBelegeScannen = makeButton(bar, "btnBelegeScannen", QStringLiteral("Scannen..."), QStyle::SP_DesktopIcon);
+    btnBelegeNeuAusOutlook = makeButton(bar, "btnBelegeNeuAusOutlook", QStringLiteral("Neu aus Mail"), QStyle::SP_DialogOpenButton);
+    btnBelegeNeuAusOutlook->setVisible(false);
+    for (QPushButton* b : {btnVerknNeu, btnWWWNeu, btnBelegeScannen, btnBelegeNeuAusOutlook}) row->addWidget(b);
+    row->addStretch();
+    connect(btnVerknNeu, &QPushButton::clicked, this, &TBelegDoksPage::btnVerknNeuClick);
+    connect(btnWWWNeu, &QPushButton::clicked, this, &TBelegDoksPage::btnWWWNeuClick);
+    connect(btnBelegeScannen, &QPushButton::clicked, this, &TBelegDoksPage::btnBelegeScannenClick);
+    connect(btnBelegeNeuAusOutlook, &QPushButton::clicked, this, &TBelegDoksPage::btnBelegeNeuAusOutlookClick);
     return bar;
 }
 
@@ -301,6 +378,11 @@ void TBelegDoksPage::buildPopupMenu()
                                         QStringLiteral("Dokument &verschieben"), QKeySequence(Qt::CTRL | Qt::Key_V));
     popDokumentumbennenn = makeAction(PopupMenuBelege, "popDokumentumbennenn", QStringLiteral("Dokument &umbennenn"),
                                       QKeySequence(Qt::CTRL | Qt::Key_U));
+    PopupMenuBelege->addSeparator();
+    popNeueVerknuepfung = makeAction(PopupMenuBelege, "popNeueVerknuepfung", QStringLiteral("&Neue Verknüpfung"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_N));
+    popNeueWWWVerknuepfung = makeAction(PopupMenuBelege, "popNeueWWWVerknuepfung",
+                                        QStringLiteral("Neue &WWW-Verknüpfung"), QKeySequence(Qt::CTRL | Qt::Key_W));
     // Shortcuts act while the list has the focus.
     grdBelege->addActions(PopupMenuBelege->actions());
     grdBelege->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -308,6 +390,13 @@ void TBelegDoksPage::buildPopupMenu()
             [this](const QPoint& pos) { PopupMenuBelege->popup(grdBelege->viewport()->mapToGlobal(pos)); });
     connect(popDokumentBelegeOpen, &QAction::triggered, this, &TBelegDoksPage::btnDokOpenClick);
     connect(popDokumentBelegeOpenPath, &QAction::triggered, this, &TBelegDoksPage::popDokumentBelegeOpenPathClick);
+    connect(popDokBelegeDrucken, &QAction::triggered, this, &TBelegDoksPage::popDokBelegeDruckenClick);
+    connect(popVerknpfunglschen, &QAction::triggered, this, &TBelegDoksPage::btnVerknLoeschenClick);
+    connect(popBetreffAendern, &QAction::triggered, this, &TBelegDoksPage::btnBetrAendernClick);
+    connect(popDokumentverschieben, &QAction::triggered, this, &TBelegDoksPage::btnDokVerschiebenClick);
+    connect(popDokumentumbennenn, &QAction::triggered, this, &TBelegDoksPage::btnDokUmbenennenClick);
+    connect(popNeueVerknuepfung, &QAction::triggered, this, &TBelegDoksPage::btnVerknNeuClick);
+    connect(popNeueWWWVerknuepfung, &QAction::triggered, this, &TBelegDoksPage::btnWWWNeuClick);
 }
 
 // ---------------------------------------------------------------- settings and rights
@@ -558,7 +647,10 @@ void TBelegDoksPage::qryDokumentBelegeAfterScroll()
     if (!preview || !m_query->isOpen() || m_query->isEmpty()) return;
     const QString datei = db::FieldStr(*m_query, QStringLiteral("D_DATEINAME"));
     if (datei.isEmpty()) return;
-    panWebBrowser->showTarget(db::FieldStr(*m_query, QStringLiteral("D_PFAD")) + datei);
+    const QString pfad = db::FieldStr(*m_query, QStringLiteral("D_PFAD"));
+    const QString target = pfad + datei;
+    const bool web = target.contains(QLatin1String("https://")) || target.contains(QLatin1String("http://"));
+    panWebBrowser->showTarget(web ? target : documents::LocalLinkFile(pfad, datei));
 }
 
 bool TBelegDoksPage::linkTargetExists(const db::Query& list, int row)
@@ -569,8 +661,8 @@ bool TBelegDoksPage::linkTargetExists(const db::Query& list, int row)
     const QString datei = db::ValueToText(list.valueAt(row, m_dateiColumn)).trimmed();
     // Web addresses are not files; an empty name has nothing to check.
     if (!datei.isEmpty() && !datei.contains(QLatin1String("://"))) {
-        const QString target = (db::ValueToText(list.valueAt(row, m_pfadColumn)) + datei).trimmed();
-        exists = QFileInfo(platform::ConfiguredPath(target)).isFile();
+        const QString pfad = db::ValueToText(list.valueAt(row, m_pfadColumn)).trimmed();
+        exists = QFileInfo(documents::LocalLinkFile(pfad, datei)).isFile();
     }
     m_targetExists.insert(row, exists);
     return exists;
@@ -597,6 +689,7 @@ void TBelegDoksPage::grdBelegeCalcCellColors(const db::Query& list, int row, con
 
 bool TBelegDoksPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grdBelege->viewport()) return dropEvent(event) || app::WorkPage::eventFilter(watched, event);
     if (watched != editSearchBelege) return app::WorkPage::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         m_searchKeyDown = true;
@@ -659,25 +752,132 @@ void TBelegDoksPage::endLoading()
     }
 }
 
-// ---------------------------------------------------------------- simple row actions
+// ---------------------------------------------------------------- row actions
 
-void TBelegDoksPage::btnDokOpenClick()
+BelegZeile TBelegDoksPage::selectedRow() const { return BelegZeileLesen(*m_query); }
+
+int TBelegDoksPage::selectedId() const { return selectedRow().id; }
+
+template <typename Signal, typename... Args>
+void TBelegDoksPage::request(Signal signal, const QString& what, Args... args)
 {
-    if (!m_query->isOpen() || m_query->isEmpty()) return;
-    const QString datei = db::FieldStr(*m_query, QStringLiteral("D_DATEINAME"));
-    if (datei.isEmpty()) return;
-    const QString target = db::FieldStr(*m_query, QStringLiteral("D_PFAD")) + datei;
-    if (target.contains(QLatin1String("://")))
-        platform::Shell::openUrl(QUrl(target));
+    if (isSignalConnected(QMetaMethod::fromSignal(signal)))
+        (this->*signal)(args...);
     else
-        platform::Shell::openPath(platform::ConfiguredPath(target));
+        db::MsgBox(QStringLiteral("[s] ist noch nicht verfügbar."), {what}, db::MsgButtons::Ok,
+                   db::MsgKind::Information);
 }
 
-void TBelegDoksPage::popDokumentBelegeOpenPathClick()
+void TBelegDoksPage::btnDokOpenClick() { BelegVerknAktionen(m_state, this).dokumentOeffnen(selectedRow()); }
+
+void TBelegDoksPage::popDokumentBelegeOpenPathClick() { BelegVerknAktionen(m_state, this).ordnerOeffnen(selectedRow()); }
+
+void TBelegDoksPage::popDokBelegeDruckenClick()
 {
-    if (!m_query->isOpen() || m_query->isEmpty()) return;
-    const QString pfad = db::FieldStr(*m_query, QStringLiteral("D_PFAD"));
-    if (!pfad.isEmpty()) platform::Shell::openPath(platform::ConfiguredPath(pfad));
+    // The previewed document when the preview has the focus, else the list.
+    QWebEngineView* view = panWebBrowser->view();
+    const QWidget* focus = QApplication::focusWidget();
+    if (view && focus && (panWebBrowser == focus || panWebBrowser->isAncestorOf(focus)) && !panWebBrowser->shownTarget().isEmpty()) {
+        if (m_printer) return;  // one print at a time
+        auto printer = std::make_unique<QPrinter>();
+        QPrintDialog dialog(printer.get(), this);
+        if (platform::Modal::execDialog(&dialog, QStringLiteral("Dialog:QPrintDialog")) != 1) return;
+        m_printer = std::move(printer);
+        connect(view, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); }, Qt::SingleShotConnection);
+        view->print(m_printer.get());
+        return;
+    }
+    request(&TBelegDoksPage::gridPrintRequested, QStringLiteral("Der Ausdruck der Liste"), grdBelege);
+}
+
+void TBelegDoksPage::btnVerknNeuClick()
+{
+    if (VerknuepfungNeu(m_state, RowReferencesOf(*m_query), m_header->labAdrKurzname->text())) BelegDokumenteLaden(0);
+}
+
+void TBelegDoksPage::btnWWWNeuClick()
+{
+    if (WebVerknuepfungNeu(m_state, m_host, m_header->labAdrKurzname->text())) BelegDokumenteLaden(0);
+}
+
+void TBelegDoksPage::btnVerknLoeschenClick()
+{
+    if (BelegVerknAktionen(m_state, this).verknLoeschen(selectedRow())) BelegDokumenteLaden(0);
+}
+
+void TBelegDoksPage::btnBetrAendernClick()
+{
+    const BelegZeile row = selectedRow();
+    if (BelegVerknAktionen(m_state, this).betreffAendern(row)) BelegDokumenteLaden(row.id);
+}
+
+void TBelegDoksPage::btnDokVerschiebenClick()
+{
+    const BelegZeile row = selectedRow();
+    if (BelegVerknAktionen(m_state, this).verschieben(row)) BelegDokumenteLaden(row.id);
+}
+
+void TBelegDoksPage::btnDokUmbenennenClick()
+{
+    const BelegZeile row = selectedRow();
+    if (BelegVerknAktionen(m_state, this).umbenennen(row)) BelegDokumenteLaden(row.id);
+}
+
+void TBelegDoksPage::btnBelegeScannenClick() { request(&TBelegDoksPage::scanRequested, QStringLiteral("Das Scannen")); }
+
+void TBelegDoksPage::btnBelegeNeuAusOutlookClick()
+{
+    request(&TBelegDoksPage::mailWindowRequested, QStringLiteral("Das Mail-Fenster"));
+}
+
+void TBelegDoksPage::ScannedFilesAblegen(const QStringList& localFiles)
+{
+    panCreateLink->dateienAnzeigen(localFiles);
+    panCreateLink->btnListBoxFilesOKClick();
+}
+
+void TBelegDoksPage::fcTreeViewBelegeZuordnenClick(QTreeWidgetItem* node)
+{
+    const int id = BelegZuordnen(m_state, *m_header, this, NodeKey(node), selectedId());
+    if (id > 0) BelegDokumenteLaden(id);
+}
+
+void TBelegDoksPage::btnDokBelegeSucheClick(int suchenNach)
+{
+    search::SuchErgebnis picked;
+    if (!DatensatzSuchen(m_state, this, suchenNach, picked)) return;
+    selectNode(GesuchtenDatensatzUebernehmen(m_state, suchenNach, picked));
+    BelegNummernAnzeigen();
+    BelegDokumenteLaden(0);
+}
+
+void TBelegDoksPage::DropComboTarget1Drop(const QMap<QString, QByteArray>& formats)
+{
+    panCreateLink->dropInhalteAnzeigen(DropInhalteLesen(formats));
+}
+
+bool TBelegDoksPage::dropEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        drag->setDropAction(drag->proposedAction() == Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+        drag->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QMap<QString, QByteArray> formats;
+        for (const QString& format : {QString::fromLatin1(documents::kNamedFileContentsMime), QString::fromLatin1(kMailMime)})
+            if (drop->mimeData()->hasFormat(format)) formats.insert(format, drop->mimeData()->data(format));
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        DropComboTarget1Drop(formats);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace vouchers

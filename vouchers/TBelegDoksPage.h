@@ -1,5 +1,7 @@
 #pragma once
 #include <QHash>
+#include <QMap>
+#include <memory>
 #include <QTimer>
 
 #include "BelegListStatement.h"
@@ -7,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QPrinter;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
@@ -31,6 +34,8 @@ namespace vouchers {
 
 class BelegNummernPanel;
 class BelegPreviewPane;
+class CreateLinkPanel;
+struct BelegZeile;
 
 // The voucher documents page tsBelegDoks: the view tree chooses which links of table
 // DOKUMENT the list shows (those of a contact, order, invoice, purchase order, incoming
@@ -71,6 +76,10 @@ public:
     // The contacts page's option "mark invalid links" colours this list too.
     void setInvalidLinkMarking(bool on);
 
+    // After the scan dialog's OK: the scanned files are listed in the create-link panel and
+    // filed at once, each with the title "Datei " + its name.
+    void ScannedFilesAblegen(const QStringList& localFiles);
+
     db::Query& qryDokumentBelege() const { return *m_query; }
     BelegPreviewPane* previewPane() const { return panWebBrowser; }
     QWebEngineView* WebBrowserBelege() const;  // null until the first preview
@@ -95,7 +104,19 @@ public:
     QPushButton* btnBetrAendern;
     QPushButton* btnDokVerschieben;
     QPushButton* btnDokUmbenennen;
+    QPushButton* btnVerknNeu;
+    QPushButton* btnWWWNeu;
+    QPushButton* btnBelegeScannen;
+    QPushButton* btnBelegeNeuAusOutlook;
+    QGroupBox* grpSuchen;
+    QPushButton* btnDokBelegeSucheKontakt;
+    QPushButton* btnDokBelegeSucheAuftrag;
+    QPushButton* btnDokBelegeSucheRechnung;
+    QPushButton* btnDokBelegeSucheBestellung;
+    QPushButton* btnDokBelegeSucheEingRechnung;
     QMenu* PopupMenuBelege;
+    QAction* popNeueVerknuepfung;
+    QAction* popNeueWWWVerknuepfung;
     QAction* popDokumentBelegeOpen;
     QAction* popDokumentBelegeOpenPath;
     QAction* popDokBelegeDrucken;
@@ -104,7 +125,33 @@ public:
     QAction* popDokumentverschieben;
     QAction* popDokumentumbennenn;
     QSplitter* SplitterBelegeVorschau;
-    QFrame* panCreateLink;
+    CreateLinkPanel* panCreateLink;
+
+    // Handlers of the controls above, callable as the controls call them.
+    void btnDokOpenClick();
+    void popDokumentBelegeOpenPathClick();
+    void popDokBelegeDruckenClick();
+    void btnVerknNeuClick();
+    void btnWWWNeuClick();
+    void btnVerknLoeschenClick();
+    void btnBetrAendernClick();
+    void btnDokVerschiebenClick();
+    void btnDokUmbenennenClick();
+    void btnBelegeScannenClick();
+    void btnBelegeNeuAusOutlookClick();
+    void fcTreeViewBelegeZuordnenClick(QTreeWidgetItem* node);
+    // The search buttons, by the search dialog's page (1 contact ... 6 incoming invoice).
+    void btnDokBelegeSucheClick(int suchenNach);
+    // A drop onto the list, given its data by format.
+    void DropComboTarget1Drop(const QMap<QString, QByteArray>& formats);
+
+signals:
+    // Reached through the main window: the grid print-out, the scan dialog (whose OK calls
+    // ScannedFilesAblegen) and the mail window. Unconnected, the page says they are not
+    // available yet.
+    void gridPrintRequested(app::DataGrid* grid);
+    void scanRequested();
+    void mailWindowRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +161,7 @@ private:
     void buildPopupMenu();
     QWidget* buildOptionsBar();
     QWidget* buildButtonBar();
+    QWidget* buildLinkBar();
 
     void btnRefreshBelegeClick() { BelegDokumenteLaden(0); }
     void fcTreeView1Click(QTreeWidgetItem* node);
@@ -121,8 +169,6 @@ private:
     void qryDokumentBelegeAfterScroll();
     void qryDokumentBelegeAfterOpen();
     void grdBelegeCalcCellColors(const db::Query& list, int row, const QString& field, app::CellStyle& style);
-    void btnDokOpenClick();
-    void popDokumentBelegeOpenPathClick();
     void searchTextEdited(const QString& text);
     void runPendingSearch();
     void endLoading();
@@ -132,6 +178,12 @@ private:
     ListOptions listOptions();
     bool linkTargetExists(const db::Query& list, int row);
     bool dateFilterEmpty() const;
+    BelegZeile selectedRow() const;
+    int selectedId() const;
+    // Emits a request signal; unconnected, says that `what` is not available yet.
+    template <typename Signal, typename... Args>
+    void request(Signal signal, const QString& what, Args... args);
+    bool dropEvent(QEvent* event);
 
     db::Query* m_query;
     BelegNummernPanel* m_header;
@@ -148,6 +200,7 @@ private:
     QHash<int, bool> m_targetExists;  // per row of the open list
     int m_pfadColumn = -1;
     int m_dateiColumn = -1;
+    std::unique_ptr<QPrinter> m_printer;  // the preview's print runs until printFinished
 };
 
 }  // namespace vouchers

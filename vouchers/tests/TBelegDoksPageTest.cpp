@@ -20,6 +20,7 @@
 #include "platform/Shell.h"
 #include "vouchers/BelegNummernPanel.h"
 #include "vouchers/BelegPreviewPane.h"
+#include "vouchers/CreateLinkPanel.h"
 #include "vouchers/TreeNodes.h"
 
 using namespace vouchers;

@@ -1,0 +1,71 @@
+#include "DropInhalte.h"
+
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gmime/gmime.h>
+#pragma pop_macro("signals")
+
+#include <mutex>
+
+#include "documents/DokumentOrdner.h"
+#include "documents/LinkNameCheck.h"
+
+namespace vouchers {
+
+namespace {
+// A subject may be long; the name must still fit the link's file name column and the
+// file system, with room for a collision suffix.
+constexpr int kMaxStem = 120;
+
+void initGMime()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+// The decoded subject of a mail; empty when the bytes hold no readable header.
+QString mailSubject(const QByteArray& mail)
+{
+    initGMime();
+    GMimeStream* stream = g_mime_stream_mem_new_with_buffer(mail.constData(), size_t(mail.size()));
+    GMimeParser* parser = g_mime_parser_new_with_stream(stream);
+    g_object_unref(stream);
+    GMimeMessage* message = g_mime_parser_construct_message(parser, nullptr);
+    g_object_unref(parser);
+    if (!message) return {};
+    const char* subject = g_mime_message_get_subject(message);
+    const QString text = subject ? QString::fromUtf8(subject) : QString();
+    g_object_unref(message);
+    return text;
+}
+
+QString nameOrPosition(const QString& offered, int position)
+{
+    const QString name = documents::SafeLinkFileName(offered);
+    return name.isEmpty() ? QString::number(position) + QStringLiteral(".dat") : name;
+}
+}  // namespace
+
+QString MailDateiname(const QByteArray& mail)
+{
+    // Cleaned as a folder level is; the separators it keeps become "_" as well.
+    const QString stem = documents::SafeLinkFileName(documents::SonderzeichenErsetzen(mailSubject(mail))).left(kMaxStem);
+    return stem.isEmpty() ? QStringLiteral("Mail.eml") : stem + QStringLiteral(".eml");
+}
+
+QList<documents::NamedFileContent> DropInhalteLesen(const QMap<QString, QByteArray>& formats)
+{
+    QList<documents::NamedFileContent> files;
+    const auto named = formats.constFind(QLatin1String(documents::kNamedFileContentsMime));
+    if (named != formats.constEnd() && documents::DecodeNamedFileContents(*named, files)) {
+        for (int i = 0; i < files.size(); ++i) files[i].name = nameOrPosition(files[i].name, i);
+        return files;
+    }
+    files.clear();
+    const auto mail = formats.constFind(QLatin1String(kMailMime));
+    if (mail != formats.constEnd() && !mail->isEmpty()) files.append({MailDateiname(*mail), *mail});
+    return files;
+}
+
+}  // namespace vouchers
