@@ -10,6 +10,7 @@
 #include "db/Messages.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
+#include "db/ValueText.h"
 #include "platform/Modal.h"
 
 namespace app {
@@ -29,7 +30,7 @@ bool silentLogin(AppState& s) {
         return false;
     }
     s.qry1.first();
-    if (db::FieldStr(s.qry1, QStringLiteral("Passwort")) != EncodePassword(s.strPasswort)) {
+    if (StoredPassword(s.qry1) != EncodePassword(s.strPasswort)) {
         db::ShowError(QStringLiteral("Falsche Anmeldung!\r\nBitte korrektes Passwort angeben!"));
         return false;
     }
@@ -44,9 +45,16 @@ void takeUserRow(AppState& s) {
     s.strLangname = (vorname + QLatin1Char(' ') + nachname).left(100);
     s.strVorname = vorname.left(40);
     s.strNachname = nachname.left(60);
-    s.strPasswort = DecodePassword(db::FieldStr(q, QStringLiteral("Passwort"))).left(10);
+    s.strPasswort = DecodePassword(StoredPassword(q)).left(10);
 }
 }  // namespace
+
+QString StoredPassword(const db::Query& query) {
+    if (!query.isOpen()) return {};
+    QString stored = db::ValueToText(query.value(QStringLiteral("Passwort")));
+    while (stored.endsWith(QLatin1Char(' '))) stored.chop(1);
+    return stored;
+}
 
 bool BenutzerAnmelden(AppState& s) {
     QueryCloser closer{s.qry1};

@@ -1,8 +1,13 @@
 #include "MainConfig.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "AppState.h"
 #include "PasswordCodec.h"
 #include "platform/IniFile.h"
+#include "platform/PathMapping.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -23,9 +28,24 @@ QString singleBackslashes(QString path)
 }
 }  // namespace
 
+QString MainConfigProblem(const QString& iniFile)
+{
+    const QFileInfo info(iniFile);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        return QStringLiteral("Die Konfigurationsdatei \"%1\" wurde nicht gefunden!\r\nDas Programm wird beendet.")
+            .arg(shown);
+    QFile file(iniFile);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Konfigurationsdatei \"%1\" kann nicht gelesen werden!\r\nDas Programm wird beendet.")
+            .arg(shown);
+    return {};
+}
+
 void ReadMainConfig(AppState& s, const QString& programFolder)
 {
     const platform::IniFile ini(s.strIniFile);
+    platform::SetPathMappings(platform::ReadPathMappings(ini));
     const QString path = QStringLiteral("Path");
     const QString options = QStringLiteral("Options");
 

@@ -3,10 +3,24 @@
 #include <QByteArray>
 #include <QStringDecoder>
 
+// Relative: the demo generator compiles this file without the include root of the tree.
+#include "../platform/Windows1252.h"
+
 namespace app {
 
 namespace {
 constexpr int kMaxPasswordLength = 20;
+
+// The suite shifts the Windows-1252 byte of each character (so "€" counts as 0x80), and a
+// result from 0x80 to 0x9F is the Windows-1252 character of that byte. A character without
+// such a byte (only this program's own forms have one) is shifted by its Unicode value.
+QChar shifted(QChar c, int delta)
+{
+    const int byte = platform::Windows1252Byte(c);
+    const int code = (byte < 0 ? c.unicode() : byte) + delta;
+    return code >= 0 && code <= 0xFF ? platform::Windows1252Char(static_cast<unsigned char>(code))
+                                     : QChar(char16_t(code));
+}
 
 QString shift(const QString& text, int direction)
 {
@@ -14,11 +28,13 @@ QString shift(const QString& text, int direction)
     QString out;
     out.reserve(text.size());
     const int len = text.size();
-    for (int i = 0; i < len; ++i) {
-        const int p = i + 1;
-        out.append(QChar(char16_t(text.at(i).unicode() + direction * (p + len + kPasswordOffset))));
-    }
+    for (int i = 0; i < len; ++i) out.append(shifted(text.at(i), direction * (i + 1 + len + kPasswordOffset)));
     return out;
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 }  // namespace
 
@@ -28,15 +44,16 @@ QString DecodeStoredPasswordHex(const QString& text)
     const QByteArray bytes = text.toLatin1();
     QByteArray codes;
     for (int i = 0; i + 4 <= bytes.size(); i += 4) {
-        bool ok = false;
-        int code = bytes.mid(i + 2, 2).toInt(&ok, 16);
-        if (!ok) code = 80;
+        // Exactly two hexadecimal digits; "-1", " 5" or "+5" are not a code.
+        const char high = bytes.at(i + 2);
+        const char low = bytes.at(i + 3);
+        const int code = isHexDigit(high) && isHexDigit(low) ? bytes.mid(i + 2, 2).toInt(nullptr, 16) : 80;
         codes.append(char(code ^ kPasswordKey));
     }
-    // The codes are bytes; the tool that writes them takes UTF-8, older files Latin-1.
+    // The codes are bytes; the tool that writes them takes UTF-8, the suite Windows-1252.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8.decode(codes);
-    if (utf8.hasError()) decoded = QString::fromLatin1(codes);
+    if (utf8.hasError()) decoded = platform::FromWindows1252(codes);
     return decoded;
 }
 

@@ -24,6 +24,8 @@ bool RunCreationStep(AppState& s, const QStringList& arguments, const QString& p
     s.strPasswort.clear();
     s.strIniFile = platform::JoinPath(programFolder, QStringLiteral("DORNAT.INI"));
     ReadCommandLine(arguments, s);
+    fatalMessage = MainConfigProblem(s.strIniFile);
+    if (!fatalMessage.isEmpty()) return false;
     ReadMainConfig(s, programFolder);
 
     if (!db::IsKnownDriverName(s.sDriverID)) {

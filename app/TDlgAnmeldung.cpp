@@ -15,6 +15,7 @@
 #include "OnlineHelp.h"
 #include "PasswordCodec.h"
 #include "Startup.h"
+#include "Login.h"
 #include "UpperCaseValidator.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
@@ -159,7 +160,7 @@ bool TDlgAnmeldung::handleKey(QKeyEvent* event) {
 
 void TDlgAnmeldung::FormActivate() {
     if (!m_state.strKurzname.isEmpty()) {
-        fldKurzname->setText(m_state.strKurzname.toUpper());
+        fldKurzname->setText(UpperCaseKeepLength(m_state.strKurzname));
         fldPasswort->setFocus(Qt::OtherFocusReason);
     }
     EditDatabase->setText(m_state.strDataBase);
@@ -168,8 +169,7 @@ void TDlgAnmeldung::FormActivate() {
 void TDlgAnmeldung::fldPasswortChange() { btnOk->setEnabled(!fldPasswort->text().isEmpty()); }
 
 bool TDlgAnmeldung::storedPasswordMatches() const {
-    return db::FieldStr(m_state.qry1, QStringLiteral("Passwort")) ==
-           EncodePassword(fldPasswort->text());
+    return StoredPassword(m_state.qry1) == EncodePassword(fldPasswort->text());
 }
 
 void TDlgAnmeldung::rejectName(const QString& message) {
@@ -206,7 +206,7 @@ void TDlgAnmeldung::btnOkClick() {
     db::QueryClose(m_state.qry1);
     m_state.qry1.sql = QStringList{QStringLiteral("SELECT * FROM ~KELUSER"),
                                    QStringLiteral("WHERE UPPER(KURZNAME)=") +
-                                       db::SqlStr(fldKurzname->text().left(10).toUpper())};
+                                       db::SqlStr(UpperCaseKeepLength(fldKurzname->text().left(10)))};
     db::QueryOpen(m_state.qry1);
     if (m_state.qry1.isEmpty()) {
         rejectName(

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include "Dialect.h"
 #include "platform/IniFile.h"
@@ -59,15 +60,23 @@ bool Connection::open(const QtParams& p)
 }
 
 namespace {
-const QString kOdbcTimeout = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=30;SQL_ATTR_CONNECTION_TIMEOUT=30");
-
-QString odbcLogin(const ConnectionSettings& s, bool windowsAccountAllowed)
+QString odbcTimeout(const ConnectionSettings& s)
 {
-    if (!s.useDatabaseLogin && windowsAccountAllowed) return QStringLiteral("Trusted_Connection=yes;");
-    if (!s.userName.isEmpty() && s.useDatabaseLogin)
-        return QStringLiteral("UID=") + s.userName + QStringLiteral(";PWD=") + s.password + ';';
-    return {};
+    return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(s.timeoutSeconds);
 }
+
+// An ODBC attribute value in braces, "}" doubled: a password with ";" or "}" stays one value.
+QString odbcBraced(const QString& value)
+{
+    return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+QString odbcUserAndPassword(const ConnectionSettings& s)
+{
+    return QStringLiteral("UID=") + s.userName + QStringLiteral(";PWD=") + odbcBraced(s.password) + ';';
+}
+
+bool withDatabaseLogin(const ConnectionSettings& s) { return !s.userName.isEmpty() && s.useDatabaseLogin; }
 }  // namespace
 
 Connection::QtParams MssqlQtParams(const ConnectionSettings& s, const QString& odbcDriver)
@@ -75,24 +84,29 @@ Connection::QtParams MssqlQtParams(const ConnectionSettings& s, const QString& o
     QString c = QStringLiteral("DRIVER={") + odbcDriver + QStringLiteral("};");
     if (!s.serverName.isEmpty()) c += QStringLiteral("SERVER=") + s.serverName + ';';
     if (!s.databaseName.isEmpty()) c += QStringLiteral("DATABASE=") + s.databaseName + ';';
-    c += odbcLogin(s, true);
-    return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, kOdbcTimeout};
+    if (!s.useDatabaseLogin) c += QStringLiteral("Trusted_Connection=yes;");
+    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s);
+    // The server answers in German, also in its error texts.
+    c += QStringLiteral("Language=German;");
+    // FreeTDS keeps to the login time-out only with a fixed protocol: when a server accepts
+    // and never answers, its fallback to the old protocol after the time-out waits forever.
+    if (odbcDriver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)) c += QStringLiteral("TDS_Version=7.4;");
+    return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, odbcTimeout(s)};
 }
 
 Connection::QtParams MysqlDataSourceQtParams(const ConnectionSettings& s)
 {
-    Connection::QtParams p{QStringLiteral("QODBC"), s.dataSourceName, {}, -1, {}, {}, kOdbcTimeout};
-    if (!s.userName.isEmpty() && s.useDatabaseLogin) {
-        p.user = s.userName;
-        p.password = s.password;
-    }
-    return p;
+    // The Qt driver puts "DSN=" before the name; the login follows in the same string,
+    // where the password can be braced.
+    QString c = s.dataSourceName;
+    if (withDatabaseLogin(s)) c += QLatin1Char(';') + odbcUserAndPassword(s);
+    return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, odbcTimeout(s)};
 }
 
 Connection::QtParams MysqlDriverQtParams(const ConnectionSettings& s)
 {
     Connection::QtParams p{QStringLiteral("QMYSQL"), s.databaseName, {}, -1, {}, {},
-                           QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=30")};
+                           QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(s.timeoutSeconds)};
     const int colon = s.serverName.lastIndexOf(QLatin1Char(':'));
     bool portOk = false;
     const int port = colon > 0 ? s.serverName.mid(colon + 1).toInt(&portOk) : -1;
@@ -108,9 +122,10 @@ Connection::QtParams MysqlDriverQtParams(const ConnectionSettings& s)
 Connection::QtParams OracleQtParams(const ConnectionSettings& s, const QString& odbcDriver)
 {
     QString c = QStringLiteral("DRIVER={") + odbcDriver + QStringLiteral("};DBQ=") + s.serverName + ';';
-    if (!s.userName.isEmpty() && s.useDatabaseLogin)
-        c += QStringLiteral("UID=") + s.userName + QStringLiteral(";PWD=") + s.password + ';';
-    return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, kOdbcTimeout};
+    // Without database login the operating-system account logs in ("/" as the user).
+    if (!s.useDatabaseLogin) c += QStringLiteral("UID=/;PWD=;");
+    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s);
+    return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, odbcTimeout(s)};
 }
 
 Connection::QtParams SqliteQtParams(const ConnectionSettings& s, const QString& iniFolder)
@@ -183,12 +198,28 @@ bool ConnectDatabase(Connection& connection, const QString& iniPath,
             return false;
         }
         const auto params = SqliteQtParams(s, QFileInfo(iniPath).absolutePath());
+        const QString file = QDir::toNativeSeparators(params.databaseName);
         // A missing file would silently become a new, empty database.
-        if (!QFileInfo(params.databaseName).isFile() || !connection.open(params)) {
+        if (!QFileInfo(params.databaseName).isFile()) {
+            fail(kErrLoginFailed, MsgSqliteFileMissing(file));
+            return false;
+        }
+        if (!connection.open(params)) {
             fail(kErrLoginFailed, MsgLoginFailed());
             return false;
         }
-        return true;
+        // SQLite reads the file only at the first statement: ask it now, so that a damaged
+        // or empty file is named here and not in the driver's English at the login.
+        {
+            QSqlQuery probe(connection.database());
+            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next())
+                fail(kErrLoginFailed, MsgSqliteFileDamaged(file));
+            else if (probe.value(0).toInt() == 0)
+                fail(kErrLoginFailed, MsgSqliteFileEmpty(file));
+        }
+        if (errorCode == kErrNoError) return true;
+        connection.close();
+        return false;
     }
     }
     return false;

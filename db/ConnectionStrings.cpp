@@ -21,6 +21,21 @@ QString MsgServerNameMissing()
         "Server-Name fehlt in Konfiguration, Verbindung kann nicht hergestellt werden!");
 }
 
+QString MsgSqliteFileMissing(const QString& file)
+{
+    return QStringLiteral("Die SQLite-Datenbank \"%1\" wurde nicht gefunden!").arg(file);
+}
+
+QString MsgSqliteFileDamaged(const QString& file)
+{
+    return QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine SQLite-Datenbank!").arg(file);
+}
+
+QString MsgSqliteFileEmpty(const QString& file)
+{
+    return QStringLiteral("Die SQLite-Datenbank \"%1\" ist leer, sie enthält keine Tabellen!").arg(file);
+}
+
 static QString windowsLogin() { return QStringLiteral("Integrated Security=SSPI;User ID=\"\";"); }
 
 QString MssqlConnectionString(const ConnectionSettings& s)

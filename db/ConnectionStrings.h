@@ -13,6 +13,7 @@ struct ConnectionSettings {
     QString password;
     QString userName;
     bool useDatabaseLogin = false;  // off: the Windows account of the user
+    int timeoutSeconds = 30;        // connection (login) time-out
 };
 
 inline constexpr int kErrNoError = 0;
@@ -22,6 +23,10 @@ inline constexpr int kErrNameMissing = 5;
 QString MsgLoginFailed();
 QString MsgDatabaseNameMissing();
 QString MsgServerNameMissing();
+// SQLite, this program's own kind: what is wrong with the database file, naming it.
+QString MsgSqliteFileMissing(const QString& file);
+QString MsgSqliteFileDamaged(const QString& file);
+QString MsgSqliteFileEmpty(const QString& file);
 
 QString MssqlConnectionString(const ConnectionSettings& s);
 QString MysqlDataSourceConnectionString(const ConnectionSettings& s);

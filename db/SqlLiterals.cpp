@@ -83,6 +83,8 @@ QString LikePattern(const QString& text, bool upper)
     if (upper) s = upperAsciiLetters(s);
     s.replace(QLatin1Char('\''), kAcute);
     if (SqlDialect() == DialectMysql) s.replace(QLatin1Char('\\'), QStringLiteral("\\\\\\\\"));
+    // SQL Server reads "[" as the start of a set of characters; "[[]" is the bracket itself.
+    if (SqlDialect() == DialectMssql) s.replace(QLatin1Char('['), QStringLiteral("[[]"));
     return s;
 }
 

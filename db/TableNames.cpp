@@ -43,26 +43,51 @@ QString windowAt(const QString& text, qsizetype i)
     return w;
 }
 
-// The name after the first "~" of the whole text, ending at the first blank.
-QString tableName(const QString& text)
+// The name after the "~" at index `tilde`, ending at the first blank (CR LF counts as one).
+QString tableNameAt(const QString& text, qsizetype tilde)
 {
-    QString t = text;
+    QString t = text.mid(tilde + 1);
     t.replace(kCrLf, QStringLiteral(" "));
-    const qsizetype tilde = t.indexOf(QLatin1Char('~'));
-    t = t.mid(tilde + 1);
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     if (blank >= 0) t.truncate(blank);
     t = t.trimmed();
     return SqlDialect() == DialectMysql ? t.toLower() : t.toUpper();
 }
+
+// The index just after the string literal that opens at `quote`: a doubled apostrophe stays
+// inside, and so does the character after a backslash on MySQL.
+qsizetype afterLiteral(const QString& text, qsizetype quote)
+{
+    const bool backslashEscapes = SqlDialect() == DialectMysql;
+    qsizetype i = quote + 1;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (backslashEscapes && c == QLatin1Char('\\')) {
+            i += 2;
+        } else if (c == QLatin1Char('\'')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\'')) i += 2;
+            else return i + 1;
+        } else {
+            ++i;
+        }
+    }
+    return text.size();
+}
 }  // namespace
 
+// Literals are skipped whole: a value holding " from " and a "~" stays exactly as written,
+// and a marker is resolved where it stands, so a "~" inside an earlier literal cannot
+// change a later table's name.
 QString ResolveTableNames(const QString& statement)
 {
     QString text = statement;
     bool tableContext = false;
     qsizetype p = 0;  // zero-based: the last character is never examined
     while (p + 1 < text.size()) {
+        if (text.at(p) == QLatin1Char('\'')) {
+            p = afterLiteral(text, p);
+            continue;
+        }
         const QString window = windowAt(text, p);
         bool matched = false;
         for (const Keyword& k : kKeywords) {
@@ -75,13 +100,11 @@ QString ResolveTableNames(const QString& statement)
         }
         if (matched) continue;
         if (tableContext && text.at(p) == QLatin1Char('~')) {
-            const QString name = tableName(text);
-            if (name.isEmpty()) {
-                text.remove(text.indexOf(QLatin1Char('~')), 1);
-            } else {
-                const qsizetype at = text.indexOf(QLatin1Char('~') + name, 0, Qt::CaseInsensitive);
-                if (at >= 0) text.replace(at, name.size() + 1, name);
-            }
+            const QString name = tableNameAt(text, p);
+            if (name.isEmpty())
+                text.remove(p, 1);
+            else if (text.mid(p + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0)
+                text.replace(p, name.size() + 1, name);
         }
         ++p;
     }

@@ -16,6 +16,7 @@
 
 #include "OrderInvoiceSearchSql.h"
 #include "RadioGroup.h"
+#include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
@@ -153,7 +154,7 @@ bool AuftrSuchSeite::eventFilter(QObject* watched, QEvent* event)
 void AuftrSuchSeite::readSettings(const DlgSuchenSettings& s)
 {
     sOrderByAuftr = validSortField(s.orderByAuftr, QStringLiteral("AuftrNr"));
-    editSearchAuftr->setText(s.searchAuftr.toUpper());
+    editSearchAuftr->setText(app::UpperCaseKeepLength(s.searchAuftr));
     rgrpFilterAuftr->setItemIndex(s.filterAuftr);
     grpAufPoFilterPos->setItemIndex(s.filterPosAuftr);
     cboFilterBereichAuftr->setCurrentIndex(qBound(0, s.bereichAuftr, cboFilterBereichAuftr->count() - 1));

@@ -13,6 +13,7 @@
 #include "PurchaseWorkshopSearchSql.h"
 #include "RadioGroup.h"
 #include "SearchGridDelegate.h"
+#include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "platform/WaitGuards.h"
@@ -92,7 +93,7 @@ BestSuchSeite::BestSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
 void BestSuchSeite::readSettings(const DlgSuchenSettings& s)
 {
     sOrderByBest = validSortField(s.orderByBest, QStringLiteral("BestNr"));
-    editSearchBest->setText(s.searchBest.toUpper());
+    editSearchBest->setText(app::UpperCaseKeepLength(s.searchBest));
 }
 
 void BestSuchSeite::writeSettings(DlgSuchenSettings& s) const

@@ -31,7 +31,8 @@ QString AuftrStatusBedingung(int status)
 
 int AuftragsartNummer(const QString& entry)
 {
-    const qsizetype open = entry.indexOf(QLatin1Char('('));
+    // The number is in the last brackets: the name before it may hold brackets of its own.
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
     if (open < 0) return -1;
     const qsizetype close = entry.indexOf(QLatin1Char(')'), open + 1);
     const QString number = close < 0 ? entry.mid(open + 1) : entry.mid(open + 1, close - open - 1);

@@ -12,6 +12,7 @@
 #include "OrderInvoiceSearchSql.h"
 #include "RadioGroup.h"
 #include "SearchGridDelegate.h"
+#include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "platform/WaitGuards.h"
@@ -116,7 +117,7 @@ RechSuchSeite::RechSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
 void RechSuchSeite::readSettings(const DlgSuchenSettings& s)
 {
     sOrderByRechnung = validSortField(s.orderByRechnung, QStringLiteral("RechNr"));
-    editSearchRechnung->setText(s.searchRechnung.toUpper());
+    editSearchRechnung->setText(app::UpperCaseKeepLength(s.searchRechnung));
 }
 
 void RechSuchSeite::writeSettings(DlgSuchenSettings& s) const

@@ -16,6 +16,7 @@
 #include "app/Params.h"
 #include "PurchaseWorkshopSearchSql.h"
 #include "SearchGridDelegate.h"
+#include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "platform/Clock.h"
@@ -148,7 +149,7 @@ WerkSuchSeite::WerkSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsSuc
 void WerkSuchSeite::readSettings(const DlgSuchenSettings& s)
 {
     sOrderByWerk = validSortField(s.orderByWerk, QStringLiteral("RepNr"));
-    EditSearchWerk->setText(s.searchWerk.toUpper());
+    EditSearchWerk->setText(app::UpperCaseKeepLength(s.searchWerk));
     dteditAbFertigIst->setDate(platform::Clock::today().addDays(-7));
 }
 

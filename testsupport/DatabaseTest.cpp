@@ -119,4 +119,17 @@ QString DatabaseTest::scalar(const QString& statement)
     return q.value(0).toString();
 }
 
+void CreateSqliteFile(const QString& path)
+{
+    const QString name = QStringLiteral("create-sqlite-file");
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(path);
+        ASSERT_TRUE(d.open()) << path.toStdString();
+        ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("CREATE TABLE KELUSER (KURZNAME VARCHAR(10))")));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 }  // namespace testsupport

@@ -19,6 +19,10 @@ std::vector<DbKind> DatabaseKinds();
 inline void PrintTo(DbKind kind, std::ostream* os) { *os << (kind == DbKind::MariaDB ? "MariaDB" : "SQLite"); }
 std::string DbKindName(const testing::TestParamInfo<DbKind>& info);
 
+// A SQLite database file with one table of the suite: a configured database the start
+// accepts (an empty file is refused as empty).
+void CreateSqliteFile(const QString& path);
+
 // A fresh database with the suite's schema for each test, on the kind of the parameter,
 // with the dialect set to match. The connection is the program's own connection object.
 class DatabaseTest : public testing::TestWithParam<DbKind> {

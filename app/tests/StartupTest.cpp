@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
+#include "app/MainConfig.h"
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/Dialect.h"
+#include "platform/PathMapping.h"
+#include "testsupport/DatabaseTest.h"
 
 using namespace app;
 
@@ -22,15 +25,48 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 }  // namespace
 
-TEST(Startup, WithoutConfigurationTheSqlServerDefaultsFailAndEndTheRun)
+// Without its configuration file the start would try SQL Server with defaults and report a
+// failed server login; it names the file instead.
+TEST(Startup, MissingOrUnreadableConfigurationIsNamedAndEndsTheRun)
 {
     QTemporaryDir dir;
+    const QString ini = QDir::toNativeSeparators(dir.filePath(QStringLiteral("DORNAT.INI")));
+    AppState s;
+    QString fatal, warning;
+    EXPECT_FALSE(RunCreationStep(s, {}, dir.path(), fatal, warning));
+    EXPECT_EQ(fatal, QStringLiteral("Die Konfigurationsdatei \"%1\" wurde nicht gefunden!\r\nDas Programm wird beendet.").arg(ini));
+    EXPECT_FALSE(s.connection.isOpen());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DORNAT.INI")));  // there, but no file to read
+    AppState t;
+    EXPECT_FALSE(RunCreationStep(t, {}, dir.path(), fatal, warning));
+    EXPECT_EQ(fatal, QStringLiteral("Die Konfigurationsdatei \"%1\" kann nicht gelesen werden!\r\nDas Programm wird beendet.").arg(ini));
+}
+
+TEST(Startup, SqlServerDefaultsWithoutServerNameFailAndEndTheRun)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("DORNAT.INI")), "; leer\r\n");
     AppState s;
     QString fatal, warning;
     EXPECT_FALSE(RunCreationStep(s, {}, dir.path(), fatal, warning));
     EXPECT_TRUE(s.iErrorCode == 5 || s.iErrorCode == 3) << s.iErrorCode;
     EXPECT_EQ(fatal, s.sErrorMessage);
     EXPECT_EQ(s.strIniFile, dir.filePath(QStringLiteral("DORNAT.INI")));
+}
+
+// Stored paths of other workstations follow the configuration's section Pfadzuordnung.
+TEST(Startup, PathMappingsOfTheConfigurationTakeEffect)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("DORNAT.INI")),
+              "[Options]\r\nDatabaseDriverName=SQLITE\r\n[Pfadzuordnung]\r\nS:\\=/mnt/s/\r\n");
+    AppState s;
+    s.strIniFile = dir.filePath(QStringLiteral("DORNAT.INI"));
+    ReadMainConfig(s, dir.path());
+    const QString local = platform::LocalPath(QStringLiteral("S:\\Dokumente\\4711\\a.pdf"));
+    platform::SetPathMappings({});
+    EXPECT_EQ(local, QStringLiteral("/mnt/s/Dokumente/4711/a.pdf"));
 }
 
 TEST(Startup, UnknownDatabaseKindIsAClearStartUpError)
@@ -56,7 +92,7 @@ TEST(Startup, EmbeddedDatabaseConnectsAndThePublicFolderIsCreated)
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("DORNAT.INI")),
               "[Options]\nDatabaseDriverName=SQLITE\nDatabaseName=demo.sqlite\nDatabase=DEMO\n");
-    writeFile(dir.filePath(QStringLiteral("demo.sqlite")), "");
+    testsupport::CreateSqliteFile(dir.filePath(QStringLiteral("demo.sqlite")));
     QTemporaryDir pub;
     const QByteArray oldPublic = qgetenv("TOLVANA_PUBLIC_DIR");
     qputenv("TOLVANA_PUBLIC_DIR", pub.path().toLocal8Bit());

@@ -54,14 +54,17 @@ TEST(ConnectionStrings, QtDriverMapping)
 {
     auto p = MssqlQtParams(settings("SRV1", "DORNAT", "sa", true), QStringLiteral("FreeTDS"));
     EXPECT_EQ(p.driver, QStringLiteral("QODBC"));
-    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={FreeTDS};SERVER=SRV1;DATABASE=DORNAT;UID=sa;PWD=geheim;"));
-    p = MssqlQtParams(settings("SRV1", "DORNAT", "sa", false), QStringLiteral("FreeTDS"));
-    EXPECT_TRUE(p.databaseName.endsWith(QStringLiteral("Trusted_Connection=yes;")));
+    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={FreeTDS};SERVER=SRV1;DATABASE=DORNAT;UID=sa;PWD={geheim};"
+                                             "Language=German;TDS_Version=7.4;"));
+    EXPECT_EQ(p.options, QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=30;SQL_ATTR_CONNECTION_TIMEOUT=30"));
+    p = MssqlQtParams(settings("SRV1", "DORNAT", "sa", false), QStringLiteral("ODBC Driver 17 for SQL Server"));
+    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=SRV1;DATABASE=DORNAT;"
+                                             "Trusted_Connection=yes;Language=German;"));
 
     p = MysqlDataSourceQtParams(settings("h", "d", "root", false));
     EXPECT_EQ(p.driver, QStringLiteral("QODBC"));
-    EXPECT_EQ(p.databaseName, QStringLiteral("DORNAT"));
-    EXPECT_TRUE(p.user.isEmpty()) << "no user in the data source form without database login";
+    EXPECT_EQ(p.databaseName, QStringLiteral("DORNAT")) << "no user in the data source form without database login";
+    EXPECT_TRUE(p.user.isEmpty());
 
     p = MysqlDriverQtParams(settings("127.0.0.1:3307", "dornat", "root", false));
     EXPECT_EQ(p.driver, QStringLiteral("QMYSQL"));
@@ -70,7 +73,16 @@ TEST(ConnectionStrings, QtDriverMapping)
     EXPECT_EQ(p.user, QStringLiteral("root")) << "the driver form carries the user regardless";
 
     p = OracleQtParams(settings("ORA1", "", "scott", true), QStringLiteral("Oracle"));
-    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={Oracle};DBQ=ORA1;UID=scott;PWD=geheim;"));
+    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={Oracle};DBQ=ORA1;UID=scott;PWD={geheim};"));
+    p = OracleQtParams(settings("ORA1", "", "scott", false), QStringLiteral("Oracle"));
+    EXPECT_EQ(p.databaseName, QStringLiteral("DRIVER={Oracle};DBQ=ORA1;UID=/;PWD=;"))
+        << "the operating-system login without database login";
+
+    // A password with ";" and "}" stays one braced value.
+    auto hostile = settings("SRV1", "DORNAT", "sa", true);
+    hostile.password = QStringLiteral("a;b}c");
+    EXPECT_TRUE(MssqlQtParams(hostile, QStringLiteral("FreeTDS")).databaseName.contains(QStringLiteral(";PWD={a;b}}c};")));
+    EXPECT_EQ(MysqlDataSourceQtParams(hostile).databaseName, QStringLiteral("DORNAT;UID=sa;PWD={a;b}}c};"));
 
     p = SqliteQtParams(settings("", "dornat.sqlite", "", false), QStringLiteral("/opt/demo"));
     EXPECT_EQ(p.databaseName, QStringLiteral("/opt/demo/dornat.sqlite"));

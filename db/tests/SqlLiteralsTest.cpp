@@ -58,8 +58,11 @@ TEST_F(SqlLiterals, LikePatternStaysInsideItsLiteral)
     EXPECT_EQ(LikePattern(QStringLiteral("kabel 3*"), true), QStringLiteral("KABEL%3%"));
     EXPECT_EQ(LikePattern(QStringLiteral("o'neil"), true), QStringLiteral("O´NEIL"));
     EXPECT_EQ(LikePattern(QStringLiteral("C:\\a"), false), QStringLiteral("C:\\a"));
+    // A typed "[" matches itself on SQL Server, where it would open a set of characters.
+    EXPECT_EQ(LikePattern(QStringLiteral("[A] b*"), false), QStringLiteral("[[]A]%b%"));
     SetSqlDialect(DialectMysql);
     EXPECT_EQ(LikePattern(QStringLiteral("C:\\a"), false), QStringLiteral("C:\\\\\\\\a"));
+    EXPECT_EQ(LikePattern(QStringLiteral("[A]"), false), QStringLiteral("[A]"));
 }
 
 TEST_F(SqlLiterals, IntFromText)

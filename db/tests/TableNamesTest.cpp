@@ -25,6 +25,19 @@ TEST(TableNames, ResolvedPerDialectWithTheMarkerQuirks)
          "SELECT * FROM KELUSER WHERE X IN (SELECT Y FROM KELUSE2)"},
         {DialectSqlite, "delete from ~dokument where ID=3", "delete from DOKUMENT where ID=3"},
         {DialectMssql, "", ""},
+        // Literals stay exactly as written, keywords and markers inside them included.
+        {DialectMssql, "UPDATE ~DOKUMENT SET D_DATEINAME='Liste from ~Meier.pdf' WHERE ID=1",
+         "UPDATE DOKUMENT SET D_DATEINAME='Liste from ~Meier.pdf' WHERE ID=1"},
+        {DialectMysql, "INSERT INTO ~DOKUMENT\r\n(D_DATEINAME,D_BETREFF)\r\nVALUES ('a update ~x.pdf','it''s from ~y')",
+         "INSERT INTO dokument\r\n(D_DATEINAME,D_BETREFF)\r\nVALUES ('a update ~x.pdf','it''s from ~y')"},
+        {DialectMssql,
+         "SELECT * FROM ~ADR WHERE NAME LIKE '%x~y%' AND EXISTS (SELECT ID FROM ~DOKUMENT D WHERE D.ADRNR=ADR.ADRNR)",
+         "SELECT * FROM ADR WHERE NAME LIKE '%x~y%' AND EXISTS (SELECT ID FROM DOKUMENT D WHERE D.ADRNR=ADR.ADRNR)"},
+        // A backslash escapes on MySQL only: the apostrophe after it does not end the literal there.
+        {DialectMysql, "UPDATE ~DOKUMENT SET D_PFAD='C:\\\\', D_BETREFF='\\' from ~x' WHERE ID=1",
+         "UPDATE dokument SET D_PFAD='C:\\\\', D_BETREFF='\\' from ~x' WHERE ID=1"},
+        {DialectMssql, "SELECT * FROM ~MART WHERE TEXT='C:\\' OR TEXT=' from ~x'",
+         "SELECT * FROM MART WHERE TEXT='C:\\' OR TEXT=' from ~x'"},
     };
     for (const Case& c : cases) {
         SetSqlDialect(c.dialect);

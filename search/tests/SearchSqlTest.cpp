@@ -130,6 +130,7 @@ TEST_F(SearchSql, OrderTypeAndCostCentreEntries)
                           {"Intern    (0)", "", " and AUFTRAGSART=0"},
                           {"Miete    (12", "", " and AUFTRAGSART=12"},
                           {"Kaputt    ()", "", " and AUFTRAGSART=0"},
+                          {"Miete (Langzeit)    (3)", "", " and AUFTRAGSART=3"},
                           {"", "0", nullptr},
                           {"", "7", " and KOSTNR=7"}};
     for (const Case& c : cases) {
