@@ -45,7 +45,8 @@ void MailListe::setMails(const QList<MailItem>& mails) {
         for (int a = 0; a < m.attachments.size(); ++a) {
             auto* child = new QTreeWidgetItem(row);
             child->setText(0, m.attachments[a].fileName);
-            child->setText(2, QStringLiteral("%1 kB").arg(m.attachments[a].bytes.size() / 1024));
+            // Begun kilobytes, so that a small file does not read as empty.
+            child->setText(2, QStringLiteral("%1 kB").arg((m.attachments[a].bytes.size() + 1023) / 1024));
             child->setData(0, kMailRole, i);
             child->setData(0, kAnhangRole, a);
         }

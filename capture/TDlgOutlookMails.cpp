@@ -55,9 +55,11 @@ void addFolder(QTreeWidgetItem* parent, QTreeWidget* tree, const MailFolder& fol
 }  // namespace
 
 TDlgOutlookMails::TDlgOutlookMails(const QString& userFile, QWidget* parent)
-    : TDlgOutlookMails(
-          [konto = MailKonto::read(userFile)] { return MailClientFuerKonto(konto); },
-          MailKonto::read(userFile).adresse(), MailKonto::read(userFile).zeitlimitSekunden, parent) {}
+    : TDlgOutlookMails(MailKonto::read(userFile), parent) {}
+
+TDlgOutlookMails::TDlgOutlookMails(const MailKonto& konto, QWidget* parent)
+    : TDlgOutlookMails([konto] { return MailClientFuerKonto(konto); }, konto.adresse(),
+                       konto.zeitlimitSekunden, parent) {}
 
 TDlgOutlookMails::TDlgOutlookMails(MailClientFactory factory, const QString& adresse,
                                    int zeitlimitSekunden, QWidget* parent)

@@ -24,6 +24,7 @@ class TDlgOutlookMails : public QWidget {
 public:
     // The mailbox of the per-user settings file.
     explicit TDlgOutlookMails(const QString& userFile, QWidget* parent = nullptr);
+    explicit TDlgOutlookMails(const MailKonto& konto, QWidget* parent = nullptr);
     TDlgOutlookMails(MailClientFactory factory, const QString& adresse, int zeitlimitSekunden,
                      QWidget* parent = nullptr);
 

@@ -82,6 +82,7 @@ QWidget* TDlgScannen::startSeite() {
     quelle->setObjectName(QStringLiteral("rgrpKonfigWahl"));
     rgrpKonfigWahl = new QButtonGroup(this);
     rgrpKonfigWahl->setExclusive(true);
+    quelle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* quelleLayout = new QVBoxLayout(quelle);
     for (int i = 0; i < DlgScannenSettings::kKonfigAnzahl; ++i) {
         m_wahl[i] = new QRadioButton(quelle);
