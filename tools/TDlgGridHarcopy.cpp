@@ -170,7 +170,11 @@ void TDlgGridHarcopy::SeiteAufbauen()
             QProgressBar* bar;
             ~HideProgress() { bar->setVisible(false); }
         } hideProgress{ProgressBar1};
-        m_zeilen = GridHarcopySeite(query, felder, hinweis, [this](int row) { ProgressBar1->setValue(row); });
+        m_zeilen = GridHarcopySeite(query, felder, hinweis, [this](int row) {
+            ProgressBar1->setValue(row);
+            // The build holds the event loop: the bar paints itself now and then.
+            if (row % 250 == 0) ProgressBar1->repaint();
+        });
     }
     platform::HourglassGuard hourglass;
     documents::HtmlAnzeigen(*WebBrowser1, seitenText());

@@ -37,6 +37,15 @@ using tools::TDlgDateiManager;
 
 namespace {
 
+// Screenshots for a look by eye, when TOLVANA_TEST_SHOTS names a folder.
+void saveShot(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("TOLVANA_TEST_SHOTS");
+    if (folder.isEmpty()) return;
+    QTest::qWait(800);
+    widget->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
 // A folder in which nothing can be renamed or deleted, also for root (which ignores the
 // permission bits): immutable while the guard lives.
 class ReadOnlyFolder {
@@ -320,6 +329,10 @@ TEST_P(FileManagerTest, DragsFromTheArrowAndFromTheListWithControl)
     EXPECT_EQ(sources.at(1), dlg->LMDShellList1);
     for (QObject* source : sources)
         EXPECT_EQ(documents::DateiManagerDrop::DateiDesDateiManagers(source), a + "Liste.pdf");
+    dlg->chkSucheDateiInDok->setChecked(true);
+    select(a, "Plan.pdf");
+    dlg->btnHilfeVerknuepfungen->click();
+    saveShot(dlg.get(), "tools-dateimanager.png");
     dlg->hide();
 }
 

@@ -224,10 +224,24 @@ TEST_P(GridHarcopyTest, WindowBuildsAfterShowingAndKeepsTheCountPerGrid)
         QSignalSpy loaded(dlg.WebBrowser1, &QWebEngineView::loadFinished);
         dlg.btnRefresh->click();
         ASSERT_TRUE(loaded.wait(20000));
+        if (const QString shots = qEnvironmentVariable("TOLVANA_TEST_SHOTS"); !shots.isEmpty()) {
+            dlg.resize(1100, 500);
+            QTest::qWait(1500);
+            dlg.grab().save(shots + QStringLiteral("/tools-liste.png"));
+        }
         EXPECT_EQ(cellsOf(dlg.seitenZeilen(), true).size(), 3);
         dlg.btnCopyToClipBoard->click();
         EXPECT_EQ(platform::Shell::recorded(), (QStringList{"clipboard:" + dlg.seitenText()}));
-        Modal::expect("Dialog:QPrintPreviewDialog", 2);
+        Modal::expectHandler("Dialog:QPrintPreviewDialog", [](const platform::ModalRequest& r) {
+            if (const QString shots = qEnvironmentVariable("TOLVANA_TEST_SHOTS"); !shots.isEmpty()) {
+                r.dialog->resize(1000, 700);
+                r.dialog->show();
+                QTest::qWait(4000);
+                r.dialog->grab().save(shots + QStringLiteral("/tools-liste-vorschau.png"));
+                r.dialog->hide();
+            }
+            return QVariant(2);
+        });
         dlg.btnAktStOrtDruck->click();
         QTest::keyClick(&dlg, Qt::Key_Escape);
         EXPECT_EQ(dlg.result(), 2);
