@@ -71,6 +71,27 @@ TEST_P(Login, SilentLoginFillsTheUserAndClosesTheQuery) {
     EXPECT_FALSE(state.qry1.isOpen());
 }
 
+// The suite stores what the codec gives, also a blank-like character at either end; the
+// comparison must not trim it away.
+TEST_P(Login, StoredPasswordWithANoBreakSpaceAtEitherEndLogsIn) {
+    struct Case { const char* name; const char16_t* password; const char16_t* stored; };
+    const Case cases[] = {{"VORN", u"\u2013a", u"\u00a0L"},   // 0x96 + 1 + 2 + 7 = 0xA0
+                          {"HINTEN", u"a\u2022", u"K\u00a0"}};  // 0x95 + 2 + 2 + 7 = 0xA0
+    for (const Case& c : cases) {
+        const QString stored = QString::fromUtf16(c.stored);
+        ASSERT_EQ(EncodePassword(QString::fromUtf16(c.password)), stored);
+        // Written as the suite writes it: the literal function would trim the blank.
+        exec(QStringLiteral("INSERT INTO ~KELUSER (KURZNAME,Passwort) VALUES ('%1','%2')")
+                 .arg(QLatin1String(c.name), stored));
+        AppState s;
+        s.qry1.setConnection(&connection);
+        s.strKurzname = QLatin1String(c.name);
+        s.strPasswort = QString::fromUtf16(c.password);
+        EXPECT_TRUE(BenutzerAnmelden(s)) << c.name;
+        EXPECT_EQ(s.strPasswort, QString::fromUtf16(c.password).toUpper()) << c.name;
+    }
+}
+
 TEST_P(Login, SilentLoginFailuresEndTheRunWithTheirMessage) {
     struct Case {
         const char* name;
