@@ -19,7 +19,10 @@
 #include <unistd.h>
 
 #include "WaitFor.h"
+#include "app/AppState.h"
 #include "capture/DlgScannenSettings.h"
+#include "capture/Erfassung.h"
+#include "capture/TDlgOutlookMails.h"
 #include "capture/ProgramStartedFlag.h"
 #include "capture/ScanOrdner.h"
 #include "capture/TDlgScannen.h"
@@ -281,4 +284,45 @@ TEST(TDlgScannen, RealScannerProgramWritesIntoTheDaysFolder) {
     EXPECT_TRUE(WaitFor([&] { return dlg.dateiListe()->count() == 1; }, 10000));
     EXPECT_EQ(dlg.scanFiles(), QStringList{page});
     qunsetenv("SANE_CONFIG_DIR");
+}
+
+// The main window's way in: after OK the files of the folder, after "Abbrechen" none.
+TEST(Erfassung, ScanHandsOverTheFolderFilesOnlyAfterOk) {
+    QTemporaryDir dir;
+    app::AppState state;
+    state.strUserFile = dir.filePath(QStringLiteral("TEST.CFG"));
+    const QString folder = dir.filePath(QStringLiteral("scan"));
+    QDir(dir.path()).mkdir(QStringLiteral("scan"));
+    touch(folder + QStringLiteral("/Seite 2.pdf"));
+    touch(folder + QStringLiteral("/Seite 1.pdf"));
+    writeKonfig(state.strUserFile, 3, QString(), QString(), folder);
+    QWidget mainWindow;
+    Erfassung erfassung(state, &mainWindow);
+
+    const auto weiterDann = [](int result) {
+        return [result](const platform::ModalRequest& request) -> QVariant {
+            static_cast<TDlgScannen*>(request.dialog)->weiterButton()->click();
+            return result;
+        };
+    };
+    Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(2));
+    EXPECT_TRUE(erfassung.scannen().isEmpty());
+    Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(1));
+    EXPECT_EQ(erfassung.scannen(),
+              (QStringList{folder + QStringLiteral("/Seite 1.pdf"), folder + QStringLiteral("/Seite 2.pdf")}));
+    // An empty folder hands over nothing.
+    QFile::remove(folder + QStringLiteral("/Seite 1.pdf"));
+    QFile::remove(folder + QStringLiteral("/Seite 2.pdf"));
+    Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(1));
+    EXPECT_TRUE(erfassung.scannen().isEmpty());
+
+    // The mail window is made once and kept.
+    erfassung.mailFensterZeigen();
+    TDlgOutlookMails* first = erfassung.mailFenster();
+    ASSERT_TRUE(first);
+    first->close();
+    EXPECT_TRUE(first->isHidden());
+    erfassung.mailFensterZeigen();
+    EXPECT_EQ(erfassung.mailFenster(), first);
+    EXPECT_TRUE(first->isVisible());
 }
