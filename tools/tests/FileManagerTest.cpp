@@ -23,9 +23,11 @@
 #include "app/TDlgInputPara.h"
 #include "db/Messages.h"
 #include "db/Query.h"
+#include "db/SqlLiterals.h"
 #include "documents/pages/DateiManagerDrop.h"
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Shell.h"
 #include "testsupport/DatabaseTest.h"
 #include "tools/DateiListe.h"
@@ -204,6 +206,30 @@ TEST_P(FileManagerTest, RenameCarriesOnlyTheLinksOfThatFolder)
                                     "2=Plan.pdf"}));
     EXPECT_EQ(dlg->editDatei->text(), "Plan 2024.pdf");
     EXPECT_EQ(dlg->qryMArtBild().recordCount(), 1) << "the link list shows the new name's links";
+}
+
+// Links written on another workstation store the folder in that machine's form; the path
+// mapping makes them this folder's links.
+TEST_P(FileManagerTest, RenameAndDeleteFindLinksStoredInAnotherWorkstationsForm)
+{
+    struct MappingScope {
+        explicit MappingScope(const QString& local) { platform::SetPathMappings({{QStringLiteral("S:\\"), local}}); }
+        ~MappingScope() { platform::SetPathMappings({}); }
+    } mapping(QDir::toNativeSeparators(tempDir.path()) + QDir::separator());
+    exec("INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-2',2,'Plan.pdf'," + db::SqlStr("S:\\A\\") + ",'')");
+    exec("INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-2',3,'Plan.pdf'," + db::SqlStr("S:\\B") + ",'')");
+    select(a, "Plan.pdf");
+    answerRename(QStringLiteral("Neu.pdf"));
+    Modal::expect("MsgBox", db::mrYes, "3 Dokumenten-Verknüpfung(en)");
+    dlg->btnArtikelDokuUmbenennen->click();
+    EXPECT_EQ(links(), (QStringList{"K-1/1=Neu.pdf", "K-1/2=Liste.pdf", "K-2/1=Plan.pdf", "K-2/2=Neu.pdf",
+                                    "K-2/3=Plan.pdf", "1=Neu.pdf", "2=Plan.pdf"}));
+
+    select(b, "Plan.pdf");
+    Modal::expect("MsgBox", db::mrYes, "(incl. 2)");
+    dlg->btnDokuLoeschen->click();
+    EXPECT_FALSE(QFileInfo::exists(b + "Plan.pdf"));
+    EXPECT_EQ(links(), (QStringList{"K-1/1=Neu.pdf", "K-1/2=Liste.pdf", "K-2/2=Neu.pdf", "1=Neu.pdf", "2=Plan.pdf"}));
 }
 
 TEST_P(FileManagerTest, RenameChangesNothingOnCancelNoOrAnUnfitName)
