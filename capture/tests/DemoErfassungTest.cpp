@@ -58,3 +58,31 @@ TEST(DemoErfassung, ScannerScriptAndMaildirWorkOnTheDemo) {
         10000));
     dlg.reject();
 }
+
+// Each step that writes says what failed: a folder, the script, the mails, the settings.
+TEST(DemoErfassung, EveryFailingStepGivesItsMessage) {
+    const struct {
+        const char* blocker;  // made a file, so that the step writing there fails
+        const char* message;
+    } cases[] = {
+        {"Scans", "Ordner konnte nicht angelegt werden"},
+        {"Scanner/scannen.sh/", "Demo-Scanprogramm konnte nicht geschrieben werden"},
+        {"Mail", "Ordner konnte nicht angelegt werden"},
+        {"Mail/new/1488788100.M2P1.demo/", "Demo-Mails konnten nicht geschrieben werden"},
+        {"User/DEMO.CFG/", "Benutzerdatei konnte nicht geschrieben werden"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("User"));
+        QString blocker = QString::fromLatin1(c.blocker);
+        if (blocker.endsWith(QLatin1Char('/'))) {
+            // A folder where a file has to go.
+            ASSERT_TRUE(QDir(dir.path()).mkpath(blocker));
+        } else {
+            QFile f(dir.filePath(blocker));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const QString error = DemoErfassungEinrichten(dir.path(), dir.filePath(QStringLiteral("User/DEMO.CFG")));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.blocker << ": " << error.toStdString();
+    }
+}

@@ -160,7 +160,7 @@ TEST_F(DovecotTest, FolderTreeOnceAfterTwoShowingsAndTheChosenFolderIsListed) {
     EXPECT_EQ(drag->data(QStringLiteral("message/rfc822")), mailfixtures::angebotMitPdf());
 }
 
-TEST_F(DovecotTest, WrongPasswordStoppedAndSilentServersGiveTheirMessagesInTime) {
+TEST_F(DovecotTest, WrongPasswordTlsStoppedAndSilentServersGiveTheirMessagesInTime) {
     struct Case {
         const char* name;
         MailKonto konto;
@@ -191,8 +191,13 @@ TEST_F(DovecotTest, WrongPasswordStoppedAndSilentServersGiveTheirMessagesInTime)
     stumm.imapPort = ntohs(silentAddr.sin_port);
     stumm.zeitlimitSekunden = 1;
 
+    // TLS from the start against a server that speaks plain text.
+    MailKonto ohneTls = imapKonto(freshUser());
+    ohneTls.imapTls = true;
+
     const Case cases[] = {
         {"falsches Passwort", falsch, "Die Anmeldung am Mail-Server"},
+        {"TLS-Fehler", ohneTls, "verschlüsselte Verbindung (TLS)"},
         {"gestoppter Server", gestoppt, "ist nicht erreichbar"},
         {"stummer Server", stumm, "antwortet nicht"},
     };
