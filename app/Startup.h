@@ -2,10 +2,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Version.h"
+
 namespace app {
 struct AppState;
 
-inline const QString kAppTitle = QStringLiteral("DORNAT-DivuzururuRizerud");
+using platform::kAppTitle;
 
 QString ProgrammVersionErmitteln();
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/Modal.h"
+#include "platform/Version.h"
 
 namespace db {
 
@@ -41,7 +42,7 @@ int MsgBox(const QString& templ, const QStringList& values, MsgButtons buttons, 
         case MsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
         case MsgButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
-        QMessageBox box(icon, QApplication::applicationDisplayName(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), set);
+        QMessageBox box(icon, platform::kAppTitle, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), set);
         box.setTextFormat(Qt::PlainText);  // names and paths are shown as they are
         box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
         box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));

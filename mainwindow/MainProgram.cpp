@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "TFrmMain.h"
+#include "app/ApplicationIdentity.h"
 #include "app/ErrorReportingApplication.h"
 #include "app/PasswordForms.h"
 #include "app/Startup.h"
@@ -62,9 +63,7 @@ int RunMainProgram(int argc, char** argv) {
     prepareBrowserViews();
     ErrorReportingApplication application(argc, argv);
     useGermanTexts(application);
-    QApplication::setApplicationName(QStringLiteral("Dornat"));
-    QApplication::setOrganizationName(QStringLiteral("Kelmora"));
-    QApplication::setApplicationDisplayName(kAppTitle);
+    SetApplicationIdentity();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -6,7 +6,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,25 +129,12 @@ AuftrSuchSeite::AuftrSuchSeite(QWidget* parent) : SearchPage(QStringLiteral("tsS
     connect(chkNurUnberechnete, &QCheckBox::clicked, this, &AuftrSuchSeite::RefreshAuftr);
     connect(ddateSucheAbDatumVonAuftr->calendarWidget(), &QCalendarWidget::clicked, this,
             &AuftrSuchSeite::RefreshAuftr);
-    ddateSucheAbDatumVonAuftr->installEventFilter(this);
+    // Enter in the date field is left to the dialog: it confirms, as Enter does everywhere.
     for (QComboBox* cbo : {cboFilterBereichAuftr, cboAuftragsart, cboKostenstelle})
         connect(cbo, &QComboBox::activated, this, &AuftrSuchSeite::RefreshAuftr);
     connect(grpAufPoFilterPos, &RadioGroup::clicked, this, &AuftrSuchSeite::RefreshAufPo);
     connect(qryAuftr, &db::Query::afterScroll, this, &AuftrSuchSeite::RefreshAufPo);
     connect(grdAuftr, &app::DataGrid::titleClicked, this, &AuftrSuchSeite::titleClicked);
-}
-
-// Enter in the date field searches with the new date ("Nach Änderung: ENTER drücken!").
-bool AuftrSuchSeite::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ddateSucheAbDatumVonAuftr && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RefreshAuftr();
-            return true;
-        }
-    }
-    return SearchPage::eventFilter(watched, event);
 }
 
 void AuftrSuchSeite::readSettings(const DlgSuchenSettings& s)

@@ -23,7 +23,6 @@ public:
     void opened() override;
     void search() override { RefreshAuftr(); }
     void confirm(SuchErgebnis& result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void FillAuftragsarten();
     void FillKostenstellen(bool mitStern);

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
+#include "app/ApplicationIdentity.h"
 #include "app/MainConfig.h"
 #include "app/Startup.h"
 #include "db/DbError.h"
@@ -143,4 +145,19 @@ TEST(Startup, UserFoldersFollowTheShortName)
         EXPECT_TRUE(t.strUserFile.endsWith(QStringLiteral(".CFG")));
         EXPECT_EQ(t.strKurzname, name) << "the name itself stays as stored";
     }
+}
+
+// A display name set on the application is appended by the toolkit to every window
+// caption ("... - Anmelden... — DORNAT-DivuzururuRizerud"); the program sets none, so the
+// display name stays the plain application name.
+TEST(Startup, ApplicationIdentityLeavesTheCaptionsAlone)
+{
+    const QString oldName = QCoreApplication::applicationName();
+    const QString oldOrganisation = QCoreApplication::organizationName();
+    SetApplicationIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Dornat"));
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Kelmora"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Dornat"));
+    QCoreApplication::setApplicationName(oldName);
+    QCoreApplication::setOrganizationName(oldOrganisation);
 }

@@ -233,6 +233,20 @@ TEST_P(DlgSuchen, OrderPageFiltersPositionsAndInvoiceOfTheOrder)
     EXPECT_EQ(offer->iRechNr, 0) << "no invoice for the offer";
 }
 
+// Enter in the start-date field confirms the dialog with the current order, as Enter does
+// everywhere in it; it does not stop at the field.
+TEST_P(DlgSuchen, EnterInTheStartDateFieldConfirms)
+{
+    auto dlg = open(SucheAuftrag);
+    AuftrSuchSeite* page = dlg->tsSucheNachAuftrag;
+    QTest::keyClicks(page->editSearchAuftr, QStringLiteral("sommer"));
+    ASSERT_EQ(page->qryAuftr->recordCount(), 1);
+    page->ddateSucheAbDatumVonAuftr->setFocus();
+    QTest::keyClick(page->ddateSucheAbDatumVonAuftr, Qt::Key_Return);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->iAuftrNr, 20001);
+}
+
 // The order page's filter keys are read on opening and never written, even after the
 // user changed the controls; placement, sort column and search text are written.
 TEST_P(DlgSuchen, OrderPageReadsItsReadOnlyKeysAndNeverWritesThem)
