@@ -23,4 +23,6 @@ void Erfassung::mailFensterZeigen() {
     m_mailFenster->activateWindow();
 }
 
+TDlgOutlookMails* Erfassung::mailFenster() const { return m_mailFenster; }
+
 }  // namespace capture

@@ -25,7 +25,7 @@ public:
     QStringList scannen();
     // "Neu aus Mail": the mail window, shown without blocking and brought to the front.
     void mailFensterZeigen();
-    TDlgOutlookMails* mailFenster() const { return m_mailFenster; }
+    TDlgOutlookMails* mailFenster() const;
 
 private:
     const app::AppState& m_state;
