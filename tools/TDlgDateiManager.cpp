@@ -26,6 +26,7 @@
 #include "DateiListe.h"
 #include "DateiListenModell.h"
 #include "DateiVerknuepfungen.h"
+#include "OrdnerBaumFilter.h"
 #include "app/AppState.h"
 #include "app/DataGrid.h"
 #include "app/TDlgInputPara.h"
@@ -77,6 +78,7 @@ TDlgDateiManager::TDlgDateiManager(app::AppState& state, QWidget* parent)
       m_state(state),
       m_qryMArtBild(new db::Query(&state.connection, this)),
       m_treeModel(new QFileSystemModel(this)),
+      m_treeFilter(new OrdnerBaumFilter(m_treeModel, this)),
       m_listModel(new DateiListenModell(this))
 {
     setObjectName(QStringLiteral("DlgDateiManager"));
@@ -115,7 +117,7 @@ TDlgDateiManager::TDlgDateiManager(app::AppState& state, QWidget* parent)
     m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     LMDShellTree1 = new QTreeView(this);
     LMDShellTree1->setObjectName(QStringLiteral("LMDShellTree1"));
-    LMDShellTree1->setModel(m_treeModel);
+    LMDShellTree1->setModel(m_treeFilter);
     for (int c = 1; c < m_treeModel->columnCount(); ++c) LMDShellTree1->hideColumn(c);
     LMDShellTree1->setHeaderHidden(true);
     LMDShellTree1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -140,7 +142,7 @@ TDlgDateiManager::TDlgDateiManager(app::AppState& state, QWidget* parent)
     connect(btnPfadVor, &QToolButton::clicked, this, &TDlgDateiManager::btnPfadVorClick);
     connect(cboAnsicht, &QComboBox::currentIndexChanged, LMDShellList1, &DateiListe::setAnsicht);
     connect(LMDShellTree1, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { ordnerWaehlen(m_treeModel->filePath(index)); });
+            [this](const QModelIndex& index) { ordnerWaehlen(m_treeFilter->filePath(index)); });
     connect(LMDShellList1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { dateiAuswahlGeaendert(current); });
     connect(LMDShellList1, &DateiListe::doppelklick, this, &TDlgDateiManager::listeDoppelklick);
@@ -321,14 +323,19 @@ void TDlgDateiManager::wurzelSetzen(const QString& rootFolder)
     m_verlaufPos = -1;
     if (computer) {
         m_treeModel->setRootPath(QString());
+        m_treeFilter->setWurzel(QString());
         LMDShellTree1->setRootIndex(QModelIndex());
         // The computer's top level lists the drives; the document folder is where work starts.
         const QString start = QFileInfo(m_state.strDocDir).isDir() ? m_state.strDocDir : QDir::rootPath();
-        LMDShellTree1->expand(m_treeModel->index(QDir::rootPath()));
+        LMDShellTree1->expand(m_treeFilter->index(QDir::rootPath()));
         ordnerWaehlen(start);
     } else {
-        m_treeModel->setRootPath(QDir::fromNativeSeparators(m_rootFolder));
-        LMDShellTree1->setRootIndex(m_treeModel->index(QDir::fromNativeSeparators(m_rootFolder)));
+        // The root folder is the tree's one top node, expanded.
+        const QString root = QDir::fromNativeSeparators(m_rootFolder);
+        m_treeModel->setRootPath(root);
+        m_treeFilter->setWurzel(root);
+        LMDShellTree1->setRootIndex(m_treeFilter->baumWurzel());
+        LMDShellTree1->expand(m_treeFilter->index(root));
         ordnerWaehlen(m_rootFolder);
     }
 }
@@ -353,7 +360,7 @@ void TDlgDateiManager::ordnerZeigen(const QString& ordner)
     const QString path = QDir::fromNativeSeparators(ordner);
     LMDShellList1->setRootIndex(m_listModel->setRootPath(path));
     LMDShellList1->selectionModel()->clearSelection();
-    const QModelIndex inTree = m_treeModel->index(path);
+    const QModelIndex inTree = m_treeFilter->index(path);
     if (inTree.isValid()) {
         LMDShellTree1->setCurrentIndex(inTree);
         LMDShellTree1->scrollTo(inTree);

@@ -26,6 +26,7 @@ namespace tools {
 
 class DateiListe;
 class DateiListenModell;
+class OrdnerBaumFilter;
 struct DateiVerknuepfungen;
 
 // "Datei-Manager": a small explorer for the document folders beside the main window. A
@@ -116,6 +117,7 @@ private:
     app::AppState& m_state;
     db::Query* m_qryMArtBild;
     QFileSystemModel* m_treeModel;
+    OrdnerBaumFilter* m_treeFilter;
     DateiListenModell* m_listModel;
     QString m_rootFolder;
     QString m_aktiverOrdner;

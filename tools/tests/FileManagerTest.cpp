@@ -341,6 +341,11 @@ TEST_P(FileManagerTest, DragsFromTheArrowAndFromTheListWithControl)
         sources << drag->source();
         drag->deleteLater();
     };
+    {
+        platform::IniFile ini(state.strUserFile);
+        ini.writeString("TolvanaDatMan", "RootFolder", QDir::toNativeSeparators(tempDir.path()));
+        ASSERT_TRUE(ini.save());
+    }
     dlg->resize(1000, 600);
     dlg->show();
     dlg->cboAnsicht->setCurrentIndex(2);
@@ -406,7 +411,10 @@ TEST_P(FileManagerTest, SettingsViewsHistoryAndTheFolderOfTheNextOpening)
     }
     dlg->show();
     EXPECT_EQ(dlg->aktiverOrdner(), unter) << "the tree is rooted where the user last worked";
-    EXPECT_EQ(dlg->LMDShellTree1->rootIndex().data(QFileSystemModel::FilePathRole).toString(),
+    // The tree's one top node is that folder.
+    const QAbstractItemModel* tree = dlg->LMDShellTree1->model();
+    EXPECT_EQ(tree->rowCount(dlg->LMDShellTree1->rootIndex()), 1);
+    EXPECT_EQ(tree->index(0, 0, dlg->LMDShellTree1->rootIndex()).data(QFileSystemModel::FilePathRole).toString(),
               QDir::fromNativeSeparators(unter));
     dlg->hide();
 
