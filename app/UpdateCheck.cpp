@@ -1,7 +1,6 @@
 #include "UpdateCheck.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include "AppState.h"
 #include "BusyPointer.h"
@@ -91,10 +90,9 @@ UpdateResult UpdatePruefen(AppState& s, const QString& programFolder) {
     ResetBusyPointer();
     if (accepted) {
         writeUpdateAge(s.strIniFile, -1);
-        QStringList arguments =
-            QProcess::splitCommand(UpdaterCommandLine(s.strUpdatePath, programFolder));
-        const QString program = arguments.takeFirst();
-        if (!platform::Shell::startDetached(program, arguments, s.strUpdatePath))
+        const QString commandLine = UpdaterCommandLine(s.strUpdatePath, programFolder);
+        const QString program = platform::JoinPath(s.strUpdatePath, UpdaterFileName());
+        if (!platform::Shell::startCommandLine(commandLine, s.strUpdatePath))
             db::ShowError(
                 QStringLiteral("Das Update-Programm konnte nicht gestartet werden:\r\n") + program +
                 QStringLiteral("\r\nDas Programm wird beendet; beim nächsten Start wird das "

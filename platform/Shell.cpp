@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMimeData>
 #include <QProcess>
+#include <string>
 
 namespace platform {
 
@@ -32,6 +33,29 @@ bool Shell::startDetached(const QString& program, const QStringList& arguments,
         return true;
     }
     return QProcess::startDetached(program, arguments, workingDirectory);
+}
+
+bool Shell::startCommandLine(const QString& commandLine, const QString& workingDirectory)
+{
+    QStringList arguments = QProcess::splitCommand(commandLine);
+    if (arguments.isEmpty()) return false;
+    const QString program = arguments.takeFirst();
+#ifdef Q_OS_WIN
+    if (g_recording) {
+        g_recorded << QStringLiteral("start:") + commandLine;
+        return true;
+    }
+    // CreateProcess may write into the command line it is given: a buffer of our own.
+    std::wstring buffer = commandLine.toStdWString();
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(workingDirectory);
+    process.setCreateProcessArgumentsModifier(
+        [&buffer](QProcess::CreateProcessArguments* args) { args->arguments = buffer.data(); });
+    return process.startDetached();
+#else
+    return startDetached(program, arguments, workingDirectory);
+#endif
 }
 
 void Shell::beep()

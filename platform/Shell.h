@@ -13,6 +13,9 @@ public:
     static bool openPath(const QString& path);
     static bool startDetached(const QString& program, const QStringList& arguments,
                               const QString& workingDirectory = {});
+    // Starts a whole command line as it stands: on Windows as the process's native command
+    // line, quotes and blanks exactly as given; elsewhere split into program and arguments.
+    static bool startCommandLine(const QString& commandLine, const QString& workingDirectory = {});
     static void beep();
     static void setClipboardText(const QString& text);
     static void setClipboardHtml(const QString& html);
