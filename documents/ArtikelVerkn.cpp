@@ -1,6 +1,7 @@
 #include "ArtikelVerkn.h"
 
 #include "DokumentDateiWaehlen.h"
+#include "LinkedFile.h"
 #include "VerknLoeschenFrage.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
@@ -21,6 +22,10 @@ struct QueryCloser {
     db::Query& query;
     ~QueryCloser() { db::QueryClose(query); }
 };
+
+LinkColumns articleColumns(const db::Query& query) {
+    return query.connection() ? ArticleLinkColumns(*query.connection()) : LinkColumns{200, 100};
+}
 }  // namespace
 
 QString FolderPartOf(const QString& fullFileName) {
@@ -50,14 +55,23 @@ void ArtikelVerknAnlegen(db::Query& query, const QString& artNr, const QString& 
                             });
 }
 
+bool ArtikelDateiVerknuepfen(db::Query& query, const QString& artNr, const QString& localFile) {
+    const LinkOfLocalFile link = LinkOfFile(localFile, articleColumns(query));
+    if (LinkRefused(link.problem)) return false;
+    ArtikelVerknAnlegen(query, artNr, link.storedFolder + link.name);
+    return true;
+}
+
 bool ArtikelVerknNeu(db::Query& query, const QString& sArtNr, int iLfdNr, QString& startFolder) {
     const QString file = DokumentDateiWaehlen(startFolder);
     if (file.isEmpty()) return false;
+    const LinkOfLocalFile link = LinkOfFile(file, articleColumns(query));
+    if (LinkRefused(link.problem)) return false;
     db::QueryExecSql(query,
                      {
                          QStringLiteral("UPDATE ~MARTBILD set"),
-                         QStringLiteral("DATEINAME=") + SqlStr(FilePartOf(file)) + QLatin1Char(','),
-                         QStringLiteral("PFADNAME=") + SqlStr(FolderPartOf(file)),
+                         QStringLiteral("DATEINAME=") + SqlStr(link.name) + QLatin1Char(','),
+                         QStringLiteral("PFADNAME=") + SqlStr(link.storedFolder),
                          QStringLiteral("where ARTNR=") + SqlStr(sArtNr),
                          QStringLiteral("and LFDNR=") + SqlInt(iLfdNr),
                      });

@@ -29,9 +29,15 @@ QString FilePartOf(const QString& fullFileName);
 // first). Database errors are thrown; the query is closed afterwards in every case.
 void ArtikelVerknAnlegen(db::Query& query, const QString& artNr, const QString& fullFileName);
 
+// Links a file of this machine to an article where it lies, its folder in the stored form
+// (path mapping applied). A file the link could not name (see LinkOfFile) is refused with a
+// message before anything is written: false then.
+bool ArtikelDateiVerknuepfen(db::Query& query, const QString& artNr, const QString& localFile);
+
 // Points an existing article link at another file the user picks in the article file
 // dialog, which starts in `startFolder`; afterwards `startFolder` is the picked file's
-// folder. False when the user cancelled (nothing changed).
+// folder. False when the user cancelled or the picked file was refused with a message
+// (nothing changed).
 bool ArtikelVerknNeu(db::Query& query, const QString& sArtNr, int iLfdNr, QString& startFolder);
 
 // Deletes one article link, after asking when `bFragen` is set; false when the user said

@@ -31,6 +31,8 @@
 #include "db/QueryOps.h"
 #include "documents/ArtikelVerkn.h"
 #include "documents/DokumentDateiWaehlen.h"
+#include "documents/LinkColumns.h"
+#include "documents/LinkPath.h"
 #include "documents/VerknuepfteDateiUmbenennen.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -534,7 +536,7 @@ void TArtikelPage::btnDokuNeuClick()
     }
     const QString datei = DokumentDateiWaehlen(m_state.userSettings.text(kOpenDialogKey));
     if (datei.isEmpty()) return;
-    ArtikelVerknAnlegen(m_state.qry1, artNr, datei);
+    if (!ArtikelDateiVerknuepfen(m_state.qry1, artNr, datei)) return;
     m_state.userSettings.set(kOpenDialogKey, FolderPartOf(datei));
     ArtikelDokumenteLaden();
 }
@@ -559,14 +561,13 @@ void TArtikelPage::btnDokuLoeschenClick()
 void TArtikelPage::btnArtikelOpenDokClick()
 {
     if (!hatAktuelleDatei()) return;
-    platform::Shell::openPath(
-        platform::ConfiguredPath(linkFeld(QStringLiteral("PFADNAME")) + linkFeld(QStringLiteral("DATEINAME"))));
+    platform::Shell::openPath(LocalLinkFile(linkFeld(QStringLiteral("PFADNAME")), linkFeld(QStringLiteral("DATEINAME"))));
 }
 
 void TArtikelPage::btnArtikelViewDokClick()
 {
     if (!hatAktuellenLink()) return;
-    m_host.viewDocument(linkFeld(QStringLiteral("PFADNAME")) + linkFeld(QStringLiteral("DATEINAME")));
+    m_host.viewDocument(LocalLinkFile(linkFeld(QStringLiteral("PFADNAME")), linkFeld(QStringLiteral("DATEINAME"))));
 }
 
 void TArtikelPage::btnArtikelDokuUmbenennenClick()
@@ -576,11 +577,12 @@ void TArtikelPage::btnArtikelDokuUmbenennenClick()
     const QString datei = linkFeld(QStringLiteral("DATEINAME"));
     const QString artNr = linkFeld(QStringLiteral("ARTNR"));
     const int lfdNr = aktuelleLfdNr();
-    const std::optional<QString> neuerName = NeuenDateinamenErfragen(pfad, datei);
+    const std::optional<QString> neuerName =
+        NeuenDateinamenErfragen(pfad, datei, ArticleLinkColumns(m_state.connection).nameWidth);
     if (!neuerName) return;
     // The link follows only a file that really got its new name; a link that cannot follow
     // takes the file back to the name it still names.
-    const QString ordner = platform::ConfiguredPath(pfad);
+    const QString ordner = LocalLinkFolder(pfad);
     if (VerknuepfteDateiUmbenennen(ordner, datei, *neuerName)) {
         try {
             db::QueryExecSql(m_state.qry1, ArtikelDateinameSql(*neuerName, artNr, lfdNr));
@@ -660,7 +662,7 @@ void TArtikelPage::ArtikelDokumenteDrop(const QStringList& files)
 {
     const QString artNr = aktuelleArtNr();
     if (artNr.isEmpty() || files.isEmpty()) return;
-    for (const QString& file : files) ArtikelVerknAnlegen(m_state.qry1, artNr, file);
+    for (const QString& file : files) ArtikelDateiVerknuepfen(m_state.qry1, artNr, file);
     ArtikelDokumenteLaden();
 }
 

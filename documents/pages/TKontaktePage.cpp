@@ -27,6 +27,8 @@
 #include "documents/ArtikelVerkn.h"
 #include "documents/DokumentDateiWaehlen.h"
 #include "documents/DokumentVerkn.h"
+#include "documents/LinkPath.h"
+#include "documents/LinkedFile.h"
 #include "documents/VerknuepfteDateiUmbenennen.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -409,11 +411,13 @@ void TKontaktePage::btnKontaktDokuNeuClick()
     }
     const QString datei = DokumentDateiWaehlen(m_state.userSettings.text(kOpenDialogKey));
     if (datei.isEmpty()) return;
+    const LinkOfLocalFile gewaehlt = LinkOfFile(datei, DocumentLinkColumns(m_state.connection));
+    if (LinkRefused(gewaehlt.problem)) return;
     DokumentVerkn link;
     link.D_BEZUG_ADRNR = adrNr;
     link.D_EMPF_KURZNAME = db::FieldStr(*m_qryKontakte, QStringLiteral("KURZNAME"));
-    link.D_PFAD = FolderPartOf(datei);
-    link.D_DATEINAME = FilePartOf(datei);
+    link.D_PFAD = gewaehlt.storedFolder;
+    link.D_DATEINAME = gewaehlt.name;
     link.ERFUSER = m_state.strKurzname;
     DokumentVerknEinfuegen(m_state.qry1, DokumentVerknArt::KontaktDatei, link);
     m_state.userSettings.set(kOpenDialogKey, FolderPartOf(datei));
@@ -440,13 +444,16 @@ void TKontaktePage::btnKontaktOpenDokClick()
     if (pfad.trimmed().isEmpty())
         platform::Shell::openUrl(QUrl::fromUserInput(datei.trimmed()));
     else
-        platform::Shell::openPath(platform::ConfiguredPath(pfad + datei));
+        platform::Shell::openPath(LocalLinkFile(pfad, datei));
 }
 
 void TKontaktePage::btnKontaktViewDokClick()
 {
     if (!hatAktuellenLink()) return;
-    m_host.viewDocument(linkFeld(QStringLiteral("D_PFAD")) + linkFeld(QStringLiteral("D_DATEINAME")));
+    const QString pfad = linkFeld(QStringLiteral("D_PFAD"));
+    const QString datei = linkFeld(QStringLiteral("D_DATEINAME"));
+    // A web address (no folder) goes to the viewer as it is.
+    m_host.viewDocument(pfad.trimmed().isEmpty() ? datei : LocalLinkFile(pfad, datei));
 }
 
 void TKontaktePage::btnKontaktDokuUmbenennenClick()
@@ -460,11 +467,12 @@ void TKontaktePage::btnKontaktDokuUmbenennenClick()
                    {datei}, db::MsgButtons::Ok, db::MsgKind::Information);
         return;
     }
-    const std::optional<QString> neuerName = NeuenDateinamenErfragen(pfad, datei);
+    const std::optional<QString> neuerName =
+        NeuenDateinamenErfragen(pfad, datei, DocumentLinkColumns(m_state.connection).nameWidth);
     if (!neuerName) return;
     // The link follows only a file that really got its new name; a link that cannot follow
     // takes the file back to the name it still names.
-    const QString ordner = platform::ConfiguredPath(pfad);
+    const QString ordner = LocalLinkFolder(pfad);
     if (VerknuepfteDateiUmbenennen(ordner, datei, *neuerName)) {
         try {
             db::QueryExecSql(m_state.qry1, KontaktDokumentDateinameSql(*neuerName, id));

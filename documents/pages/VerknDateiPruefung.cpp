@@ -4,14 +4,17 @@
 
 #include "db/Query.h"
 #include "db/ValueText.h"
-#include "platform/Paths.h"
+#include "documents/LinkPath.h"
 
 namespace documents {
 
 bool VerknDateiFehlt(const QString& pfad, const QString& dateiname)
 {
     if (dateiname.isEmpty()) return false;
-    return !QFileInfo(platform::ConfiguredPath((pfad + dateiname).trimmed())).isFile();
+    // Blanks around folder + name do not count, as the suite's own check has it.
+    QString folder = pfad;
+    while (!folder.isEmpty() && folder.front().isSpace()) folder.remove(0, 1);
+    return !QFileInfo(LocalLinkFile(folder, dateiname).trimmed()).isFile();
 }
 
 bool VerknDateiPruefung::fehlt(const db::Query& liste, int row)

@@ -24,7 +24,9 @@
 #include "documents/pages/ArtikelGruppenBaum.h"
 #include "documents/pages/DateiManagerDrop.h"
 #include "documents/pages/TArtikelPage.h"
+#include "db/SqlLiterals.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -287,11 +289,13 @@ TEST_P(TArtikelPageTest, WithoutArticleNothingIsLinked)
     Modal::expect("MsgBox", db::mrOk, "Apostroph");
     page->btnArtikelDokuUmbenennenClick();
     EXPECT_TRUE(QFileInfo::exists(files + "d.pdf"));
-    // A name with a folder part would move the file out of its folder: refused.
-    answerRename(QStringLiteral("../d.pdf"));
-    Modal::expect("MsgBox", db::mrYes, "wirklich nach");
-    Modal::expect("MsgBox", db::mrOk, "kein gültiger Dateiname");
-    page->btnArtikelDokuUmbenennenClick();
+    // Names with a folder part, blanks the link would lose, or longer than the column are
+    // refused before the question is asked.
+    for (const QString& name : {QStringLiteral("../d.pdf"), QStringLiteral("a\\d.pdf"), QString(101, QLatin1Char('x'))}) {
+        answerRename(name);
+        Modal::expect("MsgBox", db::mrOk, name.size() > 100 ? "höchstens 100 Zeichen" : "Schrägstrich");
+        page->btnArtikelDokuUmbenennenClick();
+    }
     EXPECT_TRUE(QFileInfo::exists(files + "d.pdf"));
     EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"d.pdf"}));
 }
@@ -377,6 +381,95 @@ TEST_P(TArtikelPageTest, RowColours)
     EXPECT_EQ(dfg(0), QColor(Qt::red));
     EXPECT_FALSE(dbg(0).isValid());
 }
+
+#ifndef Q_OS_WIN
+// Links a Windows workstation wrote ("S:\Dokumente\...") reach their files through the
+// mapping of "S:\" to a local folder; the list keeps showing what the database holds.
+TEST_P(TArtikelPageTest, LinksOfAWindowsWorkstationThroughThePathMapping)
+{
+    const QString laufwerk = QDir(tempDir.path()).filePath(QStringLiteral("laufwerk-s")) + QLatin1Char('/');
+    const QString ordner = laufwerk + QStringLiteral("Dokumente/4711/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    platform::SetPathMappings({{QStringLiteral("S:\\"), laufwerk}});
+    struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
+    for (const char* name : {"plan.pdf", "ohne-trenner.pdf"}) QFile(ordner + name).open(QIODevice::WriteOnly);
+    const auto insert = [this](int lfdNr, const QString& name, const QString& pfad) {
+        exec(QStringLiteral("INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-2',%1,%2,%3,'')")
+                 .arg(lfdNr)
+                 .arg(db::SqlStr(name), db::SqlStr(pfad)));
+    };
+    insert(1, "plan.pdf", "S:\\Dokumente\\4711\\");
+    insert(2, "ohne-trenner.pdf", "s:\\Dokumente\\4711");  // folder without its trailing separator
+    insert(3, "fehlt.pdf", "S:\\Dokumente\\4711\\");
+    searchFor(QStringLiteral("K-2"));
+    EXPECT_EQ(docColumn("PFADNAME"),
+              (QStringList{"S:\\Dokumente\\4711\\", "s:\\Dokumente\\4711", "S:\\Dokumente\\4711\\"}));
+
+    page->chkArtUngueltVerknMark->setChecked(true);
+    QAbstractItemModel* d = page->grdArtikelDokumente->model();
+    const auto fg = [d](int row) { return d->data(d->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
+    EXPECT_FALSE(fg(0).isValid());
+    EXPECT_FALSE(fg(1).isValid());
+    EXPECT_EQ(fg(2), QColor(Qt::red));
+
+    page->btnArtikelOpenDokClick();
+    EXPECT_EQ(platform::Shell::recorded(), (QStringList{"open:" + QUrl::fromLocalFile(ordner + "plan.pdf").toString()}));
+    select(QStringLiteral("ohne-trenner.pdf"));
+    page->btnArtikelViewDokClick();
+    EXPECT_EQ(host.calls, (QStringList{"view:" + ordner + "ohne-trenner.pdf"}));
+
+    answerRename(QStringLiteral("umbenannt.pdf"));
+    Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+    page->btnArtikelDokuUmbenennenClick();
+    EXPECT_TRUE(QFileInfo::exists(ordner + "umbenannt.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(ordner + "ohne-trenner.pdf"));
+    EXPECT_EQ(docColumn("DATEINAME"), (QStringList{"plan.pdf", "umbenannt.pdf", "fehlt.pdf"}));
+
+    // A file linked here is stored as the Windows workstations name it.
+    QFile(ordner + "neu.pdf").open(QIODevice::WriteOnly);
+    linkFile(ordner + "neu.pdf");
+    EXPECT_EQ(scalar("SELECT PFADNAME FROM ~MARTBILD WHERE DATEINAME='neu.pdf'"), "S:\\Dokumente\\4711\\");
+    // "V. ändern" stores the same form.
+    select(QStringLiteral("fehlt.pdf"));
+    Modal::expect(QStringLiteral("OpenFile"), ordner + "plan.pdf");
+    page->btnArtikelVerknAendernClick();
+    EXPECT_EQ(scalar("SELECT PFADNAME FROM ~MARTBILD WHERE ARTNR='K-2' AND LFDNR=3"), "S:\\Dokumente\\4711\\");
+    EXPECT_EQ(scalar("SELECT DATEINAME FROM ~MARTBILD WHERE ARTNR='K-2' AND LFDNR=3"), "plan.pdf");
+}
+
+// A name or folder that SqlStr would change, a name with a separator, or one longer than its
+// column would give a link that names no file: refused before anything is written.
+TEST_P(TArtikelPageTest, PickedAndDroppedFilesTheLinkCannotNameAreRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(files + "Kunde's"));
+    const struct {
+        QString file;
+        const char* message;
+    } cases[] = {
+        {makeFile("O'Neil.pdf"), "Apostroph"},
+        {makeFile(" vorne.pdf"), "Leerzeichen"},
+        {makeFile("a\\b.pdf"), "Schrägstrich"},
+        {makeFile(QString(97, QLatin1Char('x')) + ".pdf"), "höchstens 100 Zeichen"},
+        {makeFile("Kunde's/a.pdf"), "Der Ordner"},
+    };
+    searchFor(QStringLiteral("K-1"));
+    for (const auto& c : cases) {
+        Modal::expect(QStringLiteral("OpenFile"), c.file);
+        Modal::expect("MsgBox", db::mrOk, c.message);
+        page->btnDokuNeuClick();
+        Modal::expect("MsgBox", db::mrOk, c.message);
+        page->ArtikelDokumenteDrop({c.file});
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~MARTBILD"), "0");
+
+    linkFile(makeFile(QString(96, QLatin1Char('x')) + ".pdf"));  // exactly the width
+    EXPECT_EQ(docColumn("DATEINAME"), (QStringList{QString(96, QLatin1Char('x')) + ".pdf"}));
+    Modal::expect(QStringLiteral("OpenFile"), files + "O'Neil.pdf");
+    Modal::expect("MsgBox", db::mrOk, "Apostroph");
+    page->btnArtikelVerknAendernClick();
+    EXPECT_EQ(docColumn("DATEINAME"), (QStringList{QString(96, QLatin1Char('x')) + ".pdf"}));
+}
+#endif
 
 TEST_P(TArtikelPageTest, SettingsAndSearchErrors)
 {
