@@ -73,7 +73,7 @@ QString odbcBraced(const QString& value)
 
 QString odbcUserAndPassword(const ConnectionSettings& s)
 {
-    return QStringLiteral("UID=") + s.userName + QStringLiteral(";PWD=") + odbcBraced(s.password) + ';';
+    return QStringLiteral("UID=") + s.userName + QStringLiteral(";PWD=") + odbcBraced(s.password);
 }
 
 bool withDatabaseLogin(const ConnectionSettings& s) { return !s.userName.isEmpty() && s.useDatabaseLogin; }
@@ -85,7 +85,7 @@ Connection::QtParams MssqlQtParams(const ConnectionSettings& s, const QString& o
     if (!s.serverName.isEmpty()) c += QStringLiteral("SERVER=") + s.serverName + ';';
     if (!s.databaseName.isEmpty()) c += QStringLiteral("DATABASE=") + s.databaseName + ';';
     if (!s.useDatabaseLogin) c += QStringLiteral("Trusted_Connection=yes;");
-    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s);
+    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s) + ';';
     // The server answers in German, also in its error texts.
     c += QStringLiteral("Language=German;");
     // FreeTDS keeps to the login time-out only with a fixed protocol: when a server accepts
@@ -97,7 +97,7 @@ Connection::QtParams MssqlQtParams(const ConnectionSettings& s, const QString& o
 Connection::QtParams MysqlDataSourceQtParams(const ConnectionSettings& s)
 {
     // The Qt driver puts "DSN=" before the name; the login follows in the same string,
-    // where the password can be braced.
+    // where the password can be braced. No ";" at the end: the MariaDB driver refuses it.
     QString c = s.dataSourceName;
     if (withDatabaseLogin(s)) c += QLatin1Char(';') + odbcUserAndPassword(s);
     return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, odbcTimeout(s)};
@@ -124,7 +124,7 @@ Connection::QtParams OracleQtParams(const ConnectionSettings& s, const QString& 
     QString c = QStringLiteral("DRIVER={") + odbcDriver + QStringLiteral("};DBQ=") + s.serverName + ';';
     // Without database login the operating-system account logs in ("/" as the user).
     if (!s.useDatabaseLogin) c += QStringLiteral("UID=/;PWD=;");
-    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s);
+    else if (withDatabaseLogin(s)) c += odbcUserAndPassword(s) + ';';
     return {QStringLiteral("QODBC"), c, {}, -1, {}, {}, odbcTimeout(s)};
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "db/Connection.h"
@@ -41,6 +43,30 @@ struct SilentListener {
     }
     ~SilentListener() { ::close(fd); }
 };
+
+// The test server the test script started, from TOLVANA_TEST_MARIADB; no host when none.
+struct MariaDbServer {
+    QString host;
+    int port = 3306;
+    QString user = QStringLiteral("root");
+    QString password;
+};
+
+MariaDbServer mariaDbServer()
+{
+    MariaDbServer m;
+    const QString spec = qEnvironmentVariable("TOLVANA_TEST_MARIADB");
+    if (spec.isEmpty()) return m;
+    m.host = QStringLiteral("127.0.0.1");
+    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString k = part.section(QLatin1Char('='), 0, 0), v = part.section(QLatin1Char('='), 1);
+        if (k == QLatin1String("host")) m.host = v;
+        if (k == QLatin1String("port")) m.port = v.toInt();
+        if (k == QLatin1String("user")) m.user = v;
+        if (k == QLatin1String("password")) m.password = v;
+    }
+    return m;
+}
 
 Outcome connect(Connection& c, const QString& ini, const ConnectionSettings& s, int variant = 0)
 {
@@ -143,17 +169,10 @@ TEST(ConnectDatabase, SqlServerThatNeverAnswersGivesUpAfterTheTimeout)
 // attempt connects and the configuration file remembers the variant.
 TEST(ConnectDatabase, MySqlFallsBackToTheDriverFormOnMariaDB)
 {
-    const QString spec = qEnvironmentVariable("TOLVANA_TEST_MARIADB");
-    if (spec.isEmpty()) GTEST_SKIP() << "no MariaDB server started";
-    QString host = QStringLiteral("127.0.0.1"), user = QStringLiteral("root"), password;
-    int port = 3306;
-    for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString k = part.section(QLatin1Char('='), 0, 0), v = part.section(QLatin1Char('='), 1);
-        if (k == QLatin1String("host")) host = v;
-        if (k == QLatin1String("port")) port = v.toInt();
-        if (k == QLatin1String("user")) user = v;
-        if (k == QLatin1String("password")) password = v;
-    }
+    const MariaDbServer server = mariaDbServer();
+    if (server.host.isEmpty()) GTEST_SKIP() << "no MariaDB server started";
+    const QString host = server.host, user = server.user, password = server.password;
+    const int port = server.port;
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("DORNAT.INI"));
     Connection c(QStringLiteral("mysql-test"));
@@ -173,5 +192,53 @@ TEST(ConnectDatabase, MySqlFallsBackToTheDriverFormOnMariaDB)
     s.serverName = QStringLiteral("127.0.0.1:1");
     Connection c2(QStringLiteral("mysql-test-2"));
     EXPECT_EQ(connect(c2, ini, s).code, 3);
+    SetSqlDialect(DialectMssql);
+}
+
+// The ODBC data source form with a password holding ";" and "}": braced, it reaches the
+// server whole and the first attempt connects.
+TEST(ConnectDatabase, OdbcPasswordWithSemicolonAndBraceConnectsOnMariaDB)
+{
+    const MariaDbServer server = mariaDbServer();
+    if (server.host.isEmpty()) GTEST_SKIP() << "no MariaDB server started";
+    const QString password = QStringLiteral("a;b}c");
+    {
+        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("pw-admin"));
+        root.setHostName(server.host);
+        root.setPort(server.port);
+        root.setUserName(server.user);
+        root.setPassword(server.password);
+        ASSERT_TRUE(root.open()) << root.lastError().text().toStdString();
+        QSqlQuery q(root);
+        q.exec(QStringLiteral("DROP USER IF EXISTS 'tolvana_pw'@'%'"));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE USER 'tolvana_pw'@'%' IDENTIFIED BY '%1'").arg(password)))
+            << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pw-admin"));
+
+    QTemporaryDir dir;
+    const QString odbcIni = dir.filePath(QStringLiteral("odbc.ini"));
+    QFile f(odbcIni);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[TOLVANA_PW]\nDriver=MariaDB Unicode\nServer=%1\nPort=%2\n")
+                .arg(server.host)
+                .arg(server.port)
+                .toUtf8());
+    f.close();
+    const QByteArray oldOdbcIni = qgetenv("ODBCINI");
+    qputenv("ODBCINI", odbcIni.toLocal8Bit());
+
+    Connection c(QStringLiteral("odbc-password"));
+    ConnectionSettings s;
+    s.kindName = QStringLiteral("MYSQL");
+    s.dataSourceName = QStringLiteral("TOLVANA_PW");
+    s.userName = QStringLiteral("tolvana_pw");
+    s.password = password;
+    s.useDatabaseLogin = true;
+    const Outcome o = connect(c, dir.filePath(QStringLiteral("DORNAT.INI")), s);
+    qputenv("ODBCINI", oldOdbcIni);
+    EXPECT_TRUE(o.ok) << o.message.toStdString() << " " << c.lastError().toStdString();
+    EXPECT_EQ(o.code, 0);
+    EXPECT_TRUE(c.isOpen());
     SetSqlDialect(DialectMssql);
 }

@@ -82,7 +82,7 @@ TEST(ConnectionStrings, QtDriverMapping)
     auto hostile = settings("SRV1", "DORNAT", "sa", true);
     hostile.password = QStringLiteral("a;b}c");
     EXPECT_TRUE(MssqlQtParams(hostile, QStringLiteral("FreeTDS")).databaseName.contains(QStringLiteral(";PWD={a;b}}c};")));
-    EXPECT_EQ(MysqlDataSourceQtParams(hostile).databaseName, QStringLiteral("DORNAT;UID=sa;PWD={a;b}}c};"));
+    EXPECT_EQ(MysqlDataSourceQtParams(hostile).databaseName, QStringLiteral("DORNAT;UID=sa;PWD={a;b}}c}"));
 
     p = SqliteQtParams(settings("", "dornat.sqlite", "", false), QStringLiteral("/opt/demo"));
     EXPECT_EQ(p.databaseName, QStringLiteral("/opt/demo/dornat.sqlite"));
