@@ -1,5 +1,6 @@
 #include "TFrmMain.h"
 
+#include "tools/TDlgDateiManager.h"
 #include "tools/TDlgDokView.h"
 #include "tools/TDlgWebBrowser.h"
 
@@ -176,8 +177,11 @@ void TFrmMain::openOnlineHelp() { OpenOnlineHelp(kHelpPageTitle); }
 
 // The file manager window (created on first use, kept for the run) is wired here.
 void TFrmMain::openFileManager() {
-    db::ShowInfo(
-        QStringLiteral("Der Datei-Manager ist in dieser Programmversion noch nicht verfügbar."));
+    if (!m_dateiManager) {
+        m_dateiManager = new tools::TDlgDateiManager(m_state, this);
+        connect(m_dateiManager, &tools::TDlgDateiManager::dokumentAnzeigen, this, &TFrmMain::viewDocument);
+    }
+    m_dateiManager->anzeigen();
 }
 
 WaitIndicator& TFrmMain::waitIndicator() { return *tsMenu->panBitteWarten; }
@@ -201,6 +205,8 @@ void TFrmMain::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
+    // Hiding the file manager is what stores its settings and placement.
+    if (m_dateiManager && m_dateiManager->isVisible()) m_dateiManager->close();
     CloseAllQueries(this);
     for (db::Query* q : {&m_state.qry1, &m_state.dmQry1})
         if (q->isOpen()) q->close();

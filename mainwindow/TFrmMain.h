@@ -10,6 +10,7 @@ class QStackedWidget;
 
 namespace tools {
 class TDlgDokView;
+class TDlgDateiManager;
 }
 
 namespace app {
@@ -59,6 +60,7 @@ protected:
 
 private:
     tools::TDlgDokView* m_dokView = nullptr;
+    tools::TDlgDateiManager* m_dateiManager = nullptr;
     void applyRights();
     void readUserSettings();
     void showFirstPage();
