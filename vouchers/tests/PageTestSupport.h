@@ -28,11 +28,12 @@ public:
     void openFileManager() override {}
     app::WaitIndicator& waitIndicator() override { return wait; }
     void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
+    QString browseWeb(const QString&) override { return webAnswer; }
     void showHint(const QString&) override {}
 
     QWidget* shownPage = nullptr;
     bool menuShown = false;
+    QString webAnswer;  // what the web browser dialog hands back
     NoWait wait;
 };
 
@@ -54,6 +55,10 @@ protected:
             f.write("Inhalt\n");
         }
         execAll(VoucherFixtureStatements(docDir));
+        state.strKurzname = QStringLiteral("KAI");
+        state.strDocDir = docDir;
+        state.sPublicFolder = QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("public"))) + QDir::separator();
+        QDir().mkpath(state.sPublicFolder);
         // The program's connection, on the same database as the fixture's.
         const QSqlDatabase d = connection.database();
         ASSERT_TRUE(state.connection.open({d.driverName(), d.databaseName(), d.hostName(), d.port(), d.userName(),
@@ -85,6 +90,18 @@ protected:
         const int col = q.fieldIndex(QStringLiteral("ID"));
         for (int r = 0; r < q.recordCount(); ++r)
             if (q.valueAt(r, col).toInt() == id) q.moveTo(r);
+    }
+
+    // Makes the database refuse every DELETE or UPDATE ("DELETE", "UPDATE") of the link table.
+    void refuseOnLinks(const char* statement)
+    {
+        const QString op = QLatin1String(statement);
+        exec(isMariaDb() ? QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON ~DOKUMENT FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'gesperrt'")
+                               .arg(op)
+                         : QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON ~DOKUMENT BEGIN "
+                                          "SELECT RAISE(ABORT, 'gesperrt'); END")
+                               .arg(op));
     }
 
     QString docDir;
