@@ -19,7 +19,9 @@
 #include "db/ValueText.h"
 #include "documents/pages/TKontaktePage.h"
 #include "platform/Clock.h"
+#include "db/SqlLiterals.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Shell.h"
 
 namespace {
@@ -215,6 +217,59 @@ TEST_P(TKontaktePageTest, RenameIsUndoneWhenTheLinkCannotFollow)
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_FALSE(QFileInfo::exists(files + "Plan 2.pdf"));
 }
+
+#ifndef Q_OS_WIN
+// Links stored by a Windows workstation reach their files through the mapping of "S:\";
+// files linked here are stored in that form, and names the link cannot hold are refused.
+TEST_P(TKontaktePageTest, LinksOfAWindowsWorkstationThroughThePathMapping)
+{
+    const QString laufwerk = QDir(tempDir.path()).filePath(QStringLiteral("laufwerk-s")) + QLatin1Char('/');
+    const QString ordner = laufwerk + QStringLiteral("Kunden/Beta/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    platform::SetPathMappings({{QStringLiteral("S:\\"), laufwerk}});
+    struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
+    QFile(ordner + "Vertrag.pdf").open(QIODevice::WriteOnly);
+    exec(QStringLiteral("INSERT INTO ~DOKUMENT (D_BEZUG_ADRNR,D_BEZUG_AUFTRNR,D_PFAD,D_DATEINAME,ERFDATUM) "
+                        "VALUES (2,0,%1,'Vertrag.pdf','2024-01-01')")
+             .arg(db::SqlStr(QStringLiteral("S:\\Kunden\\Beta"))));
+    searchFor(QStringLiteral("BETA"));
+    EXPECT_EQ(docColumn("D_PFAD"), QStringList{"S:\\Kunden\\Beta"});
+    page->chkKontakteUngueltVerknMark->setChecked(true);
+    QAbstractItemModel* m = page->grdKontaktDokumente->model();
+    EXPECT_FALSE(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>().isValid());
+    page->btnKontaktViewDokClick();
+    page->btnKontaktOpenDokClick();
+    EXPECT_EQ(host.calls, QStringList{"view:" + ordner + "Vertrag.pdf"});
+    EXPECT_EQ(platform::Shell::recorded(), QStringList{"open:" + QUrl::fromLocalFile(ordner + "Vertrag.pdf").toString()});
+
+    // Refused before the question: the name would lose its apostrophe in the link.
+    Modal::expectHandler("Dialog:TDlgInputPara", [](const platform::ModalRequest& r) {
+        qobject_cast<app::TDlgInputPara*>(r.dialog)->fldInput1->setText(QStringLiteral("Vertrag'24.pdf"));
+        return QVariant(1);
+    });
+    Modal::expect("MsgBox", db::mrOk, "Apostroph");
+    page->btnKontaktDokuUmbenennenClick();
+    Modal::expectHandler("Dialog:TDlgInputPara", [](const platform::ModalRequest& r) {
+        qobject_cast<app::TDlgInputPara*>(r.dialog)->fldInput1->setText(QStringLiteral("Vertrag 2024.pdf"));
+        return QVariant(1);
+    });
+    Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+    page->btnKontaktDokuUmbenennenClick();
+    EXPECT_TRUE(QFileInfo::exists(ordner + "Vertrag 2024.pdf"));
+    EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"Vertrag 2024.pdf"});
+
+    QFile(ordner + "Neu.pdf").open(QIODevice::WriteOnly);
+    Modal::expect("OpenFile", ordner + "Neu.pdf");
+    page->btnKontaktDokuNeuClick();
+    EXPECT_EQ(scalar("SELECT D_PFAD FROM ~DOKUMENT WHERE D_DATEINAME='Neu.pdf'"), "S:\\Kunden\\Beta\\");
+
+    QFile(ordner + "O'Neil.pdf").open(QIODevice::WriteOnly);
+    Modal::expect("OpenFile", ordner + "O'Neil.pdf");
+    Modal::expect("MsgBox", db::mrOk, "Apostroph");
+    page->btnKontaktDokuNeuClick();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~DOKUMENT"), "2");
+}
+#endif
 
 TEST_P(TKontaktePageTest, SettingsQuotesAndErrors)
 {
