@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "Windows1252.h"  // the conversions of the files' older encoding
+
 namespace platform {
 
 // An INI file shared with the suite, read as the suite's Windows programs read it: section
