@@ -21,9 +21,8 @@ public:
 private:
     static MailError error() {
         return MailError(QStringLiteral(
-            "Es ist kein Postfach eingerichtet. Bitte tragen Sie in der Benutzerdatei im Abschnitt "
-            "[DlgOutlookMails] den IMAP-Server (ImapServer, ImapUser, ImapDPW2) oder einen "
-            "Maildir-Ordner (Maildir) ein."));
+            "Es ist kein Postfach eingerichtet. Bitte legen Sie mit \"Postfach...\" den IMAP-Server "
+            "oder einen Maildir-Ordner fest."));
     }
 };
 }  // namespace

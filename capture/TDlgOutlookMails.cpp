@@ -16,6 +16,7 @@
 
 #include "MailAbruf.h"
 #include "MailListe.h"
+#include "TDlgPostfach.h"
 #include "platform/Paths.h"
 
 namespace capture {
@@ -55,7 +56,10 @@ void addFolder(QTreeWidgetItem* parent, QTreeWidget* tree, const MailFolder& fol
 }  // namespace
 
 TDlgOutlookMails::TDlgOutlookMails(const QString& userFile, QWidget* parent)
-    : TDlgOutlookMails(MailKonto::read(userFile), parent) {}
+    : TDlgOutlookMails(MailKonto::read(userFile), parent) {
+    m_userFile = userFile;
+    btnPostfach->setVisible(!userFile.isEmpty());
+}
 
 TDlgOutlookMails::TDlgOutlookMails(const MailKonto& konto, QWidget* parent)
     : TDlgOutlookMails([konto] { return MailClientFuerKonto(konto); }, konto.adresse(),
@@ -71,6 +75,7 @@ TDlgOutlookMails::TDlgOutlookMails(MailClientFactory factory, const QString& adr
       TreeView1(new QTreeWidget(this)),
       ListBox1(new QListWidget(this)),
       LMDSpeedButton1(new QPushButton(QStringLiteral("Test"), this)),
+      btnPostfach(new QPushButton(QStringLiteral("Postfach..."), this)),
       editOrdner(new QLineEdit(adresse, this)),
       lstMails(new MailListe(this)) {
     FormCreate();
@@ -97,6 +102,10 @@ void TDlgOutlookMails::FormCreate() {
     editOrdner->setAcceptDrops(true);
     editOrdner->installEventFilter(this);
     connect(LMDSpeedButton1, &QPushButton::clicked, this, &TDlgOutlookMails::LMDSpeedButton1Click);
+    btnPostfach->setObjectName(QStringLiteral("btnPostfach"));
+    btnPostfach->setToolTip(QStringLiteral("IMAP-Server oder Maildir-Ordner einstellen"));
+    btnPostfach->setVisible(false);
+    connect(btnPostfach, &QPushButton::clicked, this, &TDlgOutlookMails::btnPostfachClick);
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ordnerGewaehlt(item); });
 
     auto* hinweis = new QLabel(
@@ -117,9 +126,24 @@ void TDlgOutlookMails::FormCreate() {
     auto* oben = new QHBoxLayout;
     oben->addWidget(LMDSpeedButton1);
     oben->addWidget(editOrdner, 1);
+    oben->addWidget(btnPostfach);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben);
     layout->addWidget(splitter, 1);
+}
+
+void TDlgOutlookMails::kontoUebernehmen(const MailKonto& konto) {
+    m_factory = [konto] { return MailClientFuerKonto(konto); };
+    m_limitMs = (konto.zeitlimitSekunden + 5) * 1000;
+    editOrdner->setText(konto.adresse());
+}
+
+void TDlgOutlookMails::btnPostfachClick() {
+    if (!TDlgPostfach::bearbeiten(m_userFile, this)) return;
+    kontoUebernehmen(MailKonto::read(m_userFile));
+    ListBox1->clear();
+    lstMails->setMails({});
+    FormShow();
 }
 
 void TDlgOutlookMails::showEvent(QShowEvent* event) {

@@ -38,6 +38,9 @@ public:
     MailListe* mailListe() const { return lstMails; }
     QLineEdit* ordnerFeld() const { return editOrdner; }
     QPushButton* testButton() const { return LMDSpeedButton1; }
+    // "Postfach...": edits the mailbox of the settings file (shown only with one).
+    QPushButton* postfachButton() const { return btnPostfach; }
+    void btnPostfachClick();
 
 signals:
     void ordnerBaumGeladen();
@@ -56,12 +59,16 @@ private:
     void fehlerZeile(const QString& message);
     void warten(bool on);
 
+    void kontoUebernehmen(const MailKonto& konto);
+
+    QString m_userFile;
     MailClientFactory m_factory;
     int m_limitMs;
     int m_laufend = 0;  // calls of the mailbox under way
     QTreeWidget* TreeView1;
     QListWidget* ListBox1;
     QPushButton* LMDSpeedButton1;
+    QPushButton* btnPostfach;
     QLineEdit* editOrdner;
     MailListe* lstMails;
 };

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "ProgramStartedFlag.h"
+#include "ScanDateiListe.h"
 #include "ScanOrdner.h"
 #include "app/OnlineHelp.h"
 #include "db/Messages.h"
@@ -196,20 +197,8 @@ QWidget* TDlgScannen::dateiSeite() {
     QFont titel = labPath->font();
     titel.setBold(true);
     labPath->setFont(titel);
-    myShellList = new QListWidget(page);
-    myShellList->setObjectName(QStringLiteral("myShellList"));
-    myShellList->setViewMode(QListView::IconMode);
-    myShellList->setResizeMode(QListView::Adjust);
-    myShellList->setMovement(QListView::Static);
-    myShellList->setGridSize(QSize(140, 80));
-    myShellList->setWordWrap(true);
-    myShellList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    myShellList->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    myShellList->setDragEnabled(true);
+    myShellList = new ScanDateiListe(page);
     connect(myShellList, &QListWidget::itemChanged, this, &TDlgScannen::dateiUmbenannt);
-    connect(myShellList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        platform::Shell::openPath(QDir(m_listFolder).filePath(item->data(Qt::UserRole).toString()));
-    });
 
     btnScanZurueck = button(page, QStringLiteral("btnScanZurueck"), QStringLiteral("Zurück"));
     connect(btnScanZurueck, &QPushButton::clicked, this, &TDlgScannen::btnScanZurueckClick);
@@ -234,6 +223,7 @@ QWidget* TDlgScannen::dateiSeite() {
 }
 
 QWidget* TDlgScannen::einstellungenPanel() const { return panEinstellungen; }
+QListWidget* TDlgScannen::dateiListe() const { return myShellList; }
 
 void TDlgScannen::FormCreate() {
     m_seiten->setCurrentIndex(0);
@@ -350,6 +340,7 @@ QStringList TDlgScannen::scanFiles() const {
 void TDlgScannen::dateiListeZeigen(const QString& folder) {
     if (!m_watcher->directories().isEmpty()) m_watcher->removePaths(m_watcher->directories());
     m_listFolder = folder;
+    myShellList->setOrdner(folder);
     if (!folder.trimmed().isEmpty() && QDir(folder).exists()) m_watcher->addPath(folder);
     dateiListeAktualisieren();
 }

@@ -20,6 +20,8 @@ class QTabWidget;
 
 namespace capture {
 
+class ScanDateiListe;
+
 // "Dateien importieren und verknüpfen": the user picks one of four configurations; "Weiter"
 // starts its program (at most once per run) and shows the files the program leaves in its
 // folder; OK hands them to the caller, which files every one of them. The dialog reads and
@@ -48,7 +50,7 @@ public:
     QStackedWidget* seiten() const { return m_seiten; }
     QLabel* hinweis() const { return labHinweis; }
     QLabel* pfad() const { return labPath; }
-    QListWidget* dateiListe() const { return myShellList; }
+    QListWidget* dateiListe() const;
     QLineEdit* konfigName(int i) const { return m_edits[i].name; }
     QLineEdit* software(int i) const { return m_edits[i].software; }
     QLineEdit* softwareParameter(int i) const { return m_edits[i].parameter; }
@@ -104,7 +106,7 @@ private:
     QTabWidget* pcKonfig;
     std::array<KonfigEdits, DlgScannenSettings::kKonfigAnzahl> m_edits{};
     QLabel* labPath;
-    QListWidget* myShellList;
+    ScanDateiListe* myShellList;
     QPushButton* btnScanZurueck;
     QPushButton* btnOK;
     QFileSystemWatcher* m_watcher;

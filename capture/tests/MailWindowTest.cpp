@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -23,6 +25,8 @@
 #include "capture/MailListe.h"
 #include "capture/MaildirMailClient.h"
 #include "capture/TDlgOutlookMails.h"
+#include "capture/TDlgPostfach.h"
+#include "platform/Modal.h"
 
 using namespace capture;
 
@@ -277,4 +281,43 @@ TEST(TDlgOutlookMails, NoMailboxSetUpIsSaidInTheList) {
     const QStringList got = lines(window.ausgabe());
     ASSERT_EQ(got.size(), 1);
     EXPECT_TRUE(got[0].startsWith(QLatin1String("Es ist kein Postfach eingerichtet.")));
+}
+
+// "Postfach..." writes the account (the password scrambled) and the window reads it at once.
+TEST(TDlgOutlookMails, PostfachSetsUpTheMailboxOfTheSettingsFile) {
+    QTemporaryDir dir;
+    const QString userFile = dir.filePath(QStringLiteral("KAI.CFG"));
+    const QString root = dir.filePath(QStringLiteral("Maildir"));
+    for (const char* sub : {"cur", "new", "tmp"}) QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
+    writeFile(root + QStringLiteral("/new/1488719222.M3.host"), mailfixtures::angebotMitPdf());
+
+    TDlgOutlookMails window(userFile);
+    ASSERT_FALSE(window.postfachButton()->isHidden());
+    QSignalSpy mails(&window, &TDlgOutlookMails::mailsGeladen);
+    platform::Modal::expectHandler(QStringLiteral("Dialog:TDlgPostfach"), [&](const platform::ModalRequest& r) -> QVariant {
+        auto* dlg = static_cast<TDlgPostfach*>(r.dialog);
+        dlg->editServer->setText(QStringLiteral("imap.example.de"));
+        dlg->editBenutzer->setText(QStringLiteral("kai"));
+        dlg->editPasswort->setText(QStringLiteral("Geheim ä"));
+        dlg->editMaildir->setText(root);
+        return 1;
+    });
+    window.postfachButton()->click();
+    ASSERT_TRUE(mails.wait(10000));
+    EXPECT_EQ(window.ordnerFeld()->text(), root);
+    EXPECT_EQ(window.mailListe()->topLevelItemCount(), 1);
+
+    const MailKonto konto = MailKonto::read(userFile);
+    EXPECT_EQ(konto.imapServer, QStringLiteral("imap.example.de"));
+    EXPECT_EQ(konto.imapPassword, QStringLiteral("Geheim ä"));
+    QFile file(userFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains("Geheim")) << "the password is stored scrambled";
+    EXPECT_TRUE(text.contains("ImapDPW2="));
+
+    // Cancel changes nothing.
+    platform::Modal::expect(QStringLiteral("Dialog:TDlgPostfach"), 2);
+    window.postfachButton()->click();
+    EXPECT_EQ(MailKonto::read(userFile).maildir, root);
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -226,6 +228,13 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     EXPECT_EQ(dlg.scanFiles(), expected);
     ASSERT_EQ(dlg.dateiListe()->count(), 3);
     EXPECT_EQ(dlg.dateiListe()->item(1)->text(), QStringLiteral("A.pdf"));
+
+    // Dragged out of the list, the files go as files.
+    QListWidget* list = dlg.dateiListe();
+    std::unique_ptr<QMimeData> drag(list->model()->mimeData({list->model()->index(1, 0), list->model()->index(2, 0)}));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->urls(), (QList<QUrl>{QUrl::fromLocalFile(day + QStringLiteral("/A.pdf")),
+                                         QUrl::fromLocalFile(day + QStringLiteral("/b.pdf"))}));
 
     // A rename in the list renames the file; one onto an existing name is refused.
     dlg.dateiListe()->item(2)->setText(QStringLiteral("Rechnung.pdf"));
