@@ -10,9 +10,9 @@ namespace capture {
 Erfassung::Erfassung(const app::AppState& state, QWidget* mainWindow)
     : QObject(mainWindow), m_state(state), m_mainWindow(mainWindow) {}
 
-QStringList Erfassung::scannen() {
+std::optional<QStringList> Erfassung::scannen() {
     TDlgScannen dlg(m_state.strUserFile, m_mainWindow);
-    if (platform::Modal::execDialog(&dlg, QStringLiteral("Dialog:TDlgScannen")) != 1) return {};
+    if (platform::Modal::execDialog(&dlg, QStringLiteral("Dialog:TDlgScannen")) != 1) return std::nullopt;
     return dlg.scanFiles();
 }
 

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -21,8 +22,8 @@ public:
     Erfassung(const app::AppState& state, QWidget* mainWindow);
 
     // "Scannen...": shows the scan dialog modally. After OK the full paths of every file of
-    // its scan folder, in its list's order (possibly none); after "Abbrechen" nothing.
-    QStringList scannen();
+    // its scan folder, in its list's order (possibly none); after "Abbrechen" no list at all.
+    std::optional<QStringList> scannen();
     // "Neu aus Mail": the mail window, shown without blocking and brought to the front.
     void mailFensterZeigen();
     TDlgOutlookMails* mailFenster() const;

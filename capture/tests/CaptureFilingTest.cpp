@@ -126,9 +126,9 @@ TEST_P(CaptureFiling, OkFilesEveryFileTheScannerLeft) {
         }
         return 1;
     });
-    const QStringList files = erfassung.scannen();
-    ASSERT_EQ(files.size(), 2);
-    page->ScannedFilesAblegen(files);
+    const std::optional<QStringList> files = erfassung.scannen();
+    ASSERT_TRUE(files && files->size() == 2);
+    page->ScannedFilesAblegen(*files);
 
     EXPECT_EQ(filedFile(QStringLiteral("Seite 1.png"), QStringLiteral("Datei Seite 1.png")), "Seite 1.png");
     EXPECT_EQ(filedFile(QStringLiteral("Seite 2.png"), QStringLiteral("Datei Seite 2.png")), "Seite 2.png");
@@ -140,7 +140,7 @@ TEST_P(CaptureFiling, OkFilesEveryFileTheScannerLeft) {
     ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
     extra.close();
     Modal::expect(QStringLiteral("Dialog:TDlgScannen"), 2);
-    EXPECT_TRUE(erfassung.scannen().isEmpty());
+    EXPECT_FALSE(erfassung.scannen().has_value());
     EXPECT_TRUE(QFile::exists(day + QStringLiteral("/Seite 3.png")));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~DOKUMENT"), QStringLiteral("2"));
 }

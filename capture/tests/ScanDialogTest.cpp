@@ -315,7 +315,7 @@ TEST(Erfassung, ScanHandsOverTheFolderFilesOnlyAfterOk) {
         };
     };
     Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(2));
-    EXPECT_TRUE(erfassung.scannen().isEmpty());
+    EXPECT_FALSE(erfassung.scannen().has_value());
     Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(1));
     EXPECT_EQ(erfassung.scannen(),
               (QStringList{folder + QStringLiteral("/Seite 1.pdf"), folder + QStringLiteral("/Seite 2.pdf")}));
@@ -323,7 +323,7 @@ TEST(Erfassung, ScanHandsOverTheFolderFilesOnlyAfterOk) {
     QFile::remove(folder + QStringLiteral("/Seite 1.pdf"));
     QFile::remove(folder + QStringLiteral("/Seite 2.pdf"));
     Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(1));
-    EXPECT_TRUE(erfassung.scannen().isEmpty());
+    EXPECT_EQ(erfassung.scannen(), QStringList());
 
     // The mail window is made once and kept.
     erfassung.mailFensterZeigen();
