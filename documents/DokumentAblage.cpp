@@ -6,6 +6,9 @@
 #include "DokumentOrdner.h"
 #include "DokumentVerkn.h"
 #include "FileCopy.h"
+#include "LinkColumns.h"
+#include "LinkNameCheck.h"
+#include "LinkPath.h"
 #include "app/FolderOps.h"
 #include "app/Params.h"
 #include "db/DbError.h"
@@ -20,6 +23,10 @@ namespace {
 // The suite runs several stores when its parameter table holds MultiLager/1.
 bool multiLager(db::Query& query) {
     return app::ParamExists(query, QStringLiteral("MultiLager"), QStringLiteral("1"));
+}
+
+LinkColumns documentColumns(const db::Query& query) {
+    return query.connection() ? DocumentLinkColumns(*query.connection()) : LinkColumns{};
 }
 
 QString firstValue(db::Query& query, const QString& statement, const QString& field) {
@@ -71,16 +78,32 @@ bool AblageOrdnerBereitstellen(db::Query& query, const QString& docDir, const Ab
                                 QString::number(bezug.record.eingRechId), QString::number(bezug.record.rechNr));
     // Templates separate their levels with "\" as stored.
     relativ.replace(QLatin1Char('\\'), platform::PathDelim());
-    const QString ordner = platform::IncludeTrailingPathDelim(platform::JoinPath(docDir, relativ));
+    // The link stores the folder as SqlStr makes it: the folder is created under that very
+    // text (an apostrophe of a status, project name, branch or of the document folder
+    // itself becomes "´" in both), or the link would name a folder that does not exist.
+    const QString ordner =
+        AblageOrdnerText(platform::IncludeTrailingPathDelim(platform::JoinPath(docDir, relativ)));
 
     // Values put into the template unchanged (status, branch, ...) may hold separators or
-    // "..": the folder must still lie inside the document folder.
-    if (!platform::IsInsideFolder(ordner, docDir)) {
+    // "..", and a symbolic link inside the document folder may point elsewhere: the folder
+    // must really lie inside the document folder.
+    const auto outside = [&] {
         db::MsgBox(
             QStringLiteral("Der Ordner [s][LF]liegt nicht im Dokumenten-Verzeichnis [s].[LF][LF]"
                            "Bitte prüfen Sie die Ordner-Vorlage und die Angaben des Vorgangs. "
                            "Es wurde nichts abgelegt."),
             {ordner, docDir}, db::MsgButtons::Ok, db::MsgKind::Error);
+        return false;
+    };
+    if (!RealPathInside(ordner, AblageOrdnerText(docDir))) return outside();
+    const QString gespeichert = StoredLinkFolder(ordner);
+    const int breite = documentColumns(query).folderWidth;
+    if (gespeichert.size() > breite) {
+        db::MsgBox(QStringLiteral("Der Ordner [s][LF]ist [s] Zeichen lang; die Verknüpfung kann höchstens [s] "
+                                  "Zeichen speichern.[LF][LF]Bitte kürzen Sie die Ordner-Vorlage oder das "
+                                  "Dokumenten-Verzeichnis. Es wurde nichts abgelegt."),
+                   {gespeichert, QString::number(gespeichert.size()), QString::number(breite)}, db::MsgButtons::Ok,
+                   db::MsgKind::Error);
         return false;
     }
     int code = 0;
@@ -89,28 +112,43 @@ bool AblageOrdnerBereitstellen(db::Query& query, const QString& docDir, const Ab
         db::MsgBox(message, {}, db::MsgButtons::Ok, db::MsgKind::Error);
         return false;
     }
+    // Now that every level exists, each of them is a real folder or a resolved link.
+    if (!RealPathInside(ordner, AblageOrdnerText(docDir))) return outside();
     zielOrdner = ordner;
     return true;
 }
 
+QString AblageOrdnerText(const QString& ordner) {
+    QString safe = ordner;
+    safe.replace(QLatin1Char('\''), QChar(0x00B4));
+    return safe;
+}
+
 bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString& quelle,
                      const QString& titel, const AblageBezug& bezug, const QString& userKurzname) {
-    // The copy carries the name the link will store: an apostrophe or a blank at either
-    // end would otherwise leave a link that names no file once the source is gone.
-    const QString name = db::StoredText(QFileInfo(quelle).fileName());
-    QString ziel = zielOrdner + name;
-    // A staged name such as "..\x.pdf" is a plain name on Linux, but every reader of the link
-    // takes "\" as a separator: it would point outside the folder.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        !platform::IsInsideFolder(ziel, zielOrdner) || platform::IsInsideFolder(zielOrdner, ziel)) {
-        db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]kann nicht abgelegt werden: Ihr Name ist "
-                                  "kein gültiger Dateiname.[LF][LF]"
-                                  "Es wurde keine Verknüpfung angelegt; die Datei bleibt, wo sie "
-                                  "ist."),
-                   {quelle}, db::MsgButtons::Ok, db::MsgKind::Error);
+    const auto nichtAbgelegt = [&](const QString& grund) {
+        db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]kann nicht abgelegt werden: [s][LF][LF]"
+                                  "Es wurde keine Verknüpfung angelegt; die Datei bleibt, wo sie ist."),
+                   {quelle, grund}, db::MsgButtons::Ok, db::MsgKind::Error);
         return false;
-    }
+    };
+    const LinkColumns spalten = documentColumns(query);
+    const QString gespeichert = StoredLinkFolder(zielOrdner);
+    if (db::StoredText(gespeichert) != gespeichert || gespeichert.size() > spalten.folderWidth)
+        return nichtAbgelegt(QStringLiteral("Den Ordner[LF]") + gespeichert +
+                             QStringLiteral("[LF]kann die Verknüpfung nicht speichern."));
+    // The copy carries the name the link will store: an apostrophe, a blank at either end or
+    // a "\" (a plain character on Linux, a separator to every reader of the link) is made
+    // safe before anything is copied.
+    const QString name = SafeLinkFileName(QFileInfo(quelle).fileName());
+    if (name.isEmpty()) return nichtAbgelegt(QStringLiteral("Ihr Name ist kein gültiger Dateiname."));
+    QString ziel = zielOrdner + name;
     if (QFileInfo::exists(ziel)) ziel = KollisionsfreierName(ziel);
+    const QString zielName = QFileInfo(ziel).fileName();
+    if (const QString problem = LinkFileNameProblem(zielName, spalten.nameWidth); !problem.isEmpty())
+        return nichtAbgelegt(problem);
+    if (!RealPathInside(ziel, zielOrdner) || RealPathInside(zielOrdner, ziel))
+        return nichtAbgelegt(QStringLiteral("Ihr Name ist kein gültiger Dateiname."));
     if (!DateiKopieren(quelle, ziel, true)) {
         db::MsgBox(
             QStringLiteral("Die Datei[LF][s][LF]konnte nicht nach[LF][s][LF]kopiert werden.[LF][LF]"
@@ -127,8 +165,8 @@ bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString&
     row.D_BEZUG_RECHNNR = bezug.record.rechNr;
     row.D_BEZUG_EINGERCHNR = bezug.record.eingRechId;
     row.D_BEZUG_REPAUFTRNR = bezug.record.repAufRepNr;
-    row.D_PFAD = zielOrdner;
-    row.D_DATEINAME = QFileInfo(ziel).fileName();
+    row.D_PFAD = gespeichert;
+    row.D_DATEINAME = zielName;
     row.D_BETREFF = titel;
     row.ERFUSER = userKurzname;
     try {
@@ -138,7 +176,11 @@ bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString&
         QFile::remove(ziel);
         throw;
     }
-    QFile::remove(quelle);
+    // A source that stays would be filed a second time: the user must know.
+    if (!QFile::remove(quelle))
+        db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]wurde abgelegt, konnte aber nicht gelöscht werden.[LF][LF]"
+                                  "Bitte löschen Sie sie selbst, damit sie nicht noch einmal abgelegt wird."),
+                   {quelle}, db::MsgButtons::Ok, db::MsgKind::Warning);
     return true;
 }
 

@@ -9,8 +9,13 @@
 #include "documents/DokumentAblage.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Paths.h"
 #include "testsupport/DatabaseTest.h"
+
+#include <QProcess>
+
+#include "documents/LinkPath.h"
 
 using namespace documents;
 using platform::Modal;
@@ -165,18 +170,15 @@ TEST_P(DokumentAblageDb, FailedCopyWritesNoLinkAndKeepsTheSource) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ~DOKUMENT")), QStringLiteral("0"));
 
 #ifndef Q_OS_WIN
-    // A staged name that readers of the link would take as a way out of the folder.
+    // A staged name with "\\" would be read as a way out of the folder: it is filed under a
+    // safe name, inside the folder.
     for (const char* name : {"..\\..\\fremd.pdf", "a\\.."}) {
         const QString odd = stage(QString::fromLatin1(name), "x");
-        Modal::expect(QStringLiteral("MsgBox"), db::mrOk,
-                      QStringLiteral("kann nicht abgelegt werden"));
-        EXPECT_FALSE(
-            DokumentAblegen(query, ziel, odd, QString(), AblageBezug{}, QStringLiteral("ADMIN")))
-            << name;
-        EXPECT_TRUE(QFile::exists(odd));
+        EXPECT_TRUE(DokumentAblegen(query, ziel, odd, QString(), AblageBezug{}, QStringLiteral("ADMIN"))) << name;
+        EXPECT_FALSE(QFile::exists(odd));
     }
-    EXPECT_TRUE(QDir(ziel).isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ~DOKUMENT")), QStringLiteral("0"));
+    EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden), (QStringList{".._.._fremd.pdf", "a_.."}));
+    exec(QStringLiteral("DELETE FROM ~DOKUMENT"));
 #endif
 
     // A failing insert removes the copy again and leaves the source.
@@ -187,5 +189,122 @@ TEST_P(DokumentAblageDb, FailedCopyWritesNoLinkAndKeepsTheSource) {
     EXPECT_TRUE(QFile::exists(source));
     EXPECT_FALSE(QFile::exists(ziel + QStringLiteral("a.pdf")));
 }
+
+// Every link row names an existing file: folder and name as stored, through the mapping.
+#define EXPECT_EVERY_LINK_NAMES_ITS_FILE()                                                          \
+    do {                                                                                           \
+        db::Query q(&connection);                                                                  \
+        q.openStatement(QStringLiteral("SELECT D_PFAD, D_DATEINAME FROM %1")                       \
+                            .arg(isMariaDb() ? QStringLiteral("dokument") : QStringLiteral("DOKUMENT"))); \
+        for (; !q.eof(); q.next())                                                                 \
+            EXPECT_TRUE(QFileInfo(LocalLinkFile(q.value(QStringLiteral("D_PFAD")).toString(),      \
+                                                q.value(QStringLiteral("D_DATEINAME")).toString())) \
+                            .isFile())                                                             \
+                << q.value(QStringLiteral("D_PFAD")).toString().toStdString();                     \
+    } while (false)
+
+// Template values and the document folder go into the folder unchanged; an apostrophe in
+// them must not give a link whose folder does not exist.
+TEST_P(DokumentAblageDb, ApostrophesInTheFolderGiveTheSameFolderOnDiskAndInTheLink) {
+    exec(QStringLiteral("UPDATE ~MAUFKO SET STATUSTEXT=") + db::SqlStr(QStringLiteral("Kunde's Ware")) +
+         QStringLiteral(", VERANSTNAME=") + db::SqlStr(QStringLiteral("Rock'n'Roll")) +
+         QStringLiteral(" WHERE AUFTRNR=4711"));
+    setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{STATUS}\\{PROJNAME}"));
+    docDir = QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("O'Dokumente")));
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0});
+    QString ziel;
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, bezug, ziel));
+    EXPECT_FALSE(ziel.contains(QLatin1Char('\'')));
+    EXPECT_TRUE(QDir(ziel).exists());
+    EXPECT_TRUE(DokumentAblegen(query, ziel, stage(QStringLiteral("a.pdf"), "a"), QString(), bezug,
+                                QStringLiteral("ADMIN")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT D_PFAD FROM ~DOKUMENT")), ziel);
+    EXPECT_EVERY_LINK_NAMES_ITS_FILE();
+}
+
+#ifndef Q_OS_WIN
+TEST_P(DokumentAblageDb, ALinkInsideTheDocumentFolderDoesNotCarryFilesOut) {
+    const QString aussen = tempDir.filePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    ASSERT_TRUE(QDir().mkpath(docDir));
+    ASSERT_TRUE(QFile::link(aussen, platform::JoinPath(docDir, QStringLiteral("offen"))));
+    exec(QStringLiteral("UPDATE ~MAUFKO SET STATUSTEXT='offen' WHERE AUFTRNR=4711"));
+    setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{STATUS}\\{PROJNR}"));
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0});
+    QString ziel;
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("liegt nicht im Dokumenten-Verzeichnis"));
+    EXPECT_FALSE(AblageOrdnerBereitstellen(query, docDir, bezug, ziel));
+    EXPECT_TRUE(QDir(aussen).isEmpty());
+
+    // A target name that is a link to a file outside: not written through.
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, AblageBezug{}, ziel));
+    ASSERT_TRUE(QFile::link(aussen + QStringLiteral("/neu.pdf"), ziel + QStringLiteral("b.pdf")));
+    const QString source = stage(QStringLiteral("b.pdf"), "b");
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("kann nicht abgelegt werden"));
+    EXPECT_FALSE(DokumentAblegen(query, ziel, source, QString(), AblageBezug{}, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(QFile::exists(source));
+    EXPECT_TRUE(QDir(aussen).isEmpty());
+}
+#endif
+
+// D_PFAD and D_DATEINAME hold 200 characters: longer texts are refused before the copy.
+TEST_P(DokumentAblageDb, NamesAndFoldersLongerThanTheirColumnsAreRefusedBeforeTheCopy) {
+    QString ziel;
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, AblageBezug{}, ziel));
+    const QString lang = stage(QString(197, QLatin1Char('n')) + QStringLiteral(".pdf"), "x");
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("höchstens 200 Zeichen"));
+    EXPECT_FALSE(DokumentAblegen(query, ziel, lang, QString(), AblageBezug{}, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(QFile::exists(lang));
+    EXPECT_TRUE(QDir(ziel).isEmpty());
+    // Exactly 200 fits; the same name once more would need the longer collision name.
+    const QString passt = stage(QString(196, QLatin1Char('p')) + QStringLiteral(".pdf"), "x");
+    EXPECT_TRUE(DokumentAblegen(query, ziel, passt, QString(), AblageBezug{}, QStringLiteral("ADMIN")));
+    const QString nochmal = stage(QString(196, QLatin1Char('p')) + QStringLiteral(".pdf"), "y");
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("höchstens 200 Zeichen"));
+    EXPECT_FALSE(DokumentAblegen(query, ziel, nochmal, QString(), AblageBezug{}, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(QFile::exists(nochmal));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ~DOKUMENT")), QStringLiteral("1"));
+
+    setTemplate(QStringLiteral("ORDNER_AUFTR"), QString(200, QLatin1Char('o')));
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("höchstens 200 Zeichen"));
+    EXPECT_FALSE(AblageOrdnerBereitstellen(query, docDir, AblageBezug{}, ziel));
+    EXPECT_FALSE(QDir(platform::JoinPath(docDir, QString(200, QLatin1Char('o')))).exists());
+}
+
+#ifndef Q_OS_WIN
+TEST_P(DokumentAblageDb, ASourceThatCannotBeDeletedIsReported) {
+    QString ziel;
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, AblageBezug{}, ziel));
+    const QString source = stage(QStringLiteral("bleibt.pdf"), "x");
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), source}) != 0)
+        GTEST_SKIP() << "no undeletable file possible on this machine";
+    struct Thaw {
+        QString path;
+        ~Thaw() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } thaw{source};
+    Modal::expect(QStringLiteral("MsgBox"), db::mrOk, QStringLiteral("konnte aber nicht gelöscht werden"));
+    EXPECT_TRUE(DokumentAblegen(query, ziel, source, QString(), AblageBezug{}, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(QFile::exists(source));
+    EXPECT_EVERY_LINK_NAMES_ITS_FILE();
+}
+
+// A document folder on a drive the Windows workstations call "S:": the link is stored as
+// they name it, with "\\" between the levels.
+TEST_P(DokumentAblageDb, FiledLinksAreStoredInTheFormOfTheWindowsWorkstations) {
+    const QString laufwerk = tempDir.filePath(QStringLiteral("laufwerk-s"));
+    platform::SetPathMappings({{QStringLiteral("S:\\"), laufwerk}});
+    struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
+    setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{KONTAKT}\\{NR}"));
+    const AblageBezug bezug = AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0});
+    QString ziel;
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, platform::LocalPath(QStringLiteral("S:\\Dokumente")), bezug, ziel));
+    EXPECT_EQ(ziel, laufwerk + QStringLiteral("/Dokumente/Müller___Co/4711/"));
+    EXPECT_TRUE(DokumentAblegen(query, ziel, stage(QStringLiteral("Scan.pdf"), "s"), QString(), bezug,
+                                QStringLiteral("ADMIN")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT D_PFAD FROM ~DOKUMENT")),
+              QStringLiteral("S:\\Dokumente\\Müller___Co\\4711\\"));
+    EXPECT_EVERY_LINK_NAMES_ITS_FILE();
+}
+#endif
 
 TOLVANA_DATABASE_TEST_SUITE(DokumentAblageDb);
