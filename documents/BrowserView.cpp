@@ -10,6 +10,7 @@
 #include <QWebEngineSettings>
 
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Paths.h"
 
 namespace documents {
@@ -90,8 +91,9 @@ QUrl BrowserView::urlFromLocation(const QString& fileOrAddress) {
         s.startsWith(QLatin1String("about:"), Qt::CaseInsensitive) ||
         s.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         return QUrl(s);
-    // Stored paths separate their folders with "\" on every platform.
-    const QString path = platform::ConfiguredPath(s);
+    // A path as the database stores it (another workstation's drive, "\" between its
+    // folders) is looked at where this machine has it.
+    const QString path = platform::ConfiguredPath(platform::LocalPath(s));
     if (QFileInfo(path).isAbsolute() || QFileInfo::exists(path))
         return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     return QUrl::fromUserInput(s);

@@ -3,6 +3,8 @@
 #include "app/Params.h"
 
 #include "db/QueryOps.h"
+#include "platform/PathMapping.h"
+#include "platform/Paths.h"
 
 namespace documents {
 
@@ -82,6 +84,14 @@ QString DokumentOrdnerErmitteln(db::Query& query, const QString& variante, const
     return DokumentOrdnerAusVorlage(OrdnerVorlageLesen(query, variante),
                                     {kontakt, bestNr, auftrNr, veranstName, veranstOrt, statusText,
                                      filiale, zuAuftrNr, eingRechId, rechNr});
+}
+
+QString DokumentVerzeichnisLesen(db::Query& query, const QString& programFolder)
+{
+    const QString stored =
+        app::ParamText1(query, QStringLiteral("Dokumente"), QStringLiteral("Pfad"),
+                        platform::IncludeTrailingPathDelim(platform::JoinPath(programFolder, QStringLiteral("Dokumente"))));
+    return platform::ConfiguredPath(platform::LocalPath(stored));
 }
 
 }  // namespace documents

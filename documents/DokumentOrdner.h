@@ -7,6 +7,11 @@ class Query;
 
 namespace documents {
 
+// The document folder on this machine: the parameter "Dokumente"/"Pfad" as stored (default:
+// `programFolder` + "Dokumente" + separator), through the path mapping, "\" read as a
+// separator. Database errors are thrown.
+QString DokumentVerzeichnisLesen(db::Query& query, const QString& programFolder);
+
 // The values a folder template's placeholders take, all as text ("0" for an absent number).
 struct OrdnerWerte {
     QString kontakt;      // contact short name: {VON-AN}, {KONTAKT}

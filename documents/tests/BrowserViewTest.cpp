@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "documents/BrowserView.h"
+#include "platform/PathMapping.h"
 #include "documents/HtmlWriter.h"
 #include "platform/Modal.h"
 
@@ -113,6 +114,13 @@ TEST(BrowserView, FileAndAddressLocations) {
     // A path as stored, with "\" between its folders.
     EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("\\srv\\Dokumente\\a b.pdf")),
               QUrl::fromLocalFile(QStringLiteral("/srv/Dokumente/a b.pdf")));
+    // Another workstation's drive, where this machine has it.
+    platform::SetPathMappings({{QStringLiteral("S:\\"), QStringLiteral("/mnt/s/")}});
+    EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("S:\\Dokumente\\a b.pdf")),
+              QUrl::fromLocalFile(QStringLiteral("/mnt/s/Dokumente/a b.pdf")));
+    EXPECT_EQ(BrowserView::urlFromLocation(QStringLiteral("/mnt/s/Dokumente/a b.pdf")),
+              QUrl::fromLocalFile(QStringLiteral("/mnt/s/Dokumente/a b.pdf")));
+    platform::SetPathMappings({});
 #endif
     BrowserView view;
     EXPECT_FALSE(view.hasDocument());

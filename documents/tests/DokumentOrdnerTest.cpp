@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "db/SqlLiterals.h"
 #include "documents/DokumentOrdner.h"
+#include "platform/PathMapping.h"
 #include "testsupport/DatabaseTest.h"
 
 using namespace documents;
@@ -91,5 +92,20 @@ TEST_P(DokumentOrdnerDb, TemplateComesFromTheParameterTable) {
     EXPECT_EQ(ermitteln("ORDNER_AUFTR"), QString()) << "no row: empty template";
     EXPECT_FALSE(query.isOpen());
 }
+
+#ifndef Q_OS_WIN
+// The document folder parameter holds a Windows workstation's path; this machine files into
+// the folder the mapping gives for it.
+TEST_P(DokumentOrdnerDb, DocumentFolderParameterThroughThePathMapping) {
+    db::Query query(&connection);
+    EXPECT_EQ(DokumentVerzeichnisLesen(query, QStringLiteral("/opt/tolvana")), QStringLiteral("/opt/tolvana/Dokumente/"));
+    exec(QStringLiteral("INSERT INTO ~KELPARAM (PARAMNAME,PARAMVARIANTE,PARAMTEXT1) VALUES ('Dokumente','Pfad',") +
+         db::SqlStr(QStringLiteral("S:\\Dokumente")) + QLatin1Char(')'));
+    EXPECT_EQ(DokumentVerzeichnisLesen(query, QString()), QStringLiteral("S:/Dokumente"));  // no mapping
+    platform::SetPathMappings({{QStringLiteral("s:"), QStringLiteral("/mnt/laufwerk-s")}});
+    EXPECT_EQ(DokumentVerzeichnisLesen(query, QString()), QStringLiteral("/mnt/laufwerk-s/Dokumente"));
+    platform::SetPathMappings({});
+}
+#endif
 
 TOLVANA_DATABASE_TEST_SUITE(DokumentOrdnerDb);
