@@ -245,7 +245,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         // After the section's last entry: comments and blank lines before the next section
         // (or a closing comment) stay where they are.
         qsizetype at = h + 1;
-        for (qsizetype j = h + 1; j < m_impl->sectionEnd(h); ++j)
+        const qsizetype end = m_impl->sectionEnd(h);
+        for (qsizetype j = h + 1; j < end; ++j)
             if (equalsOf(m_impl->lines.at(j).text) >= 0) at = j + 1;
         m_impl->insert(at, {k + QLatin1Char('=') + storedValue(v)});
     } else {
