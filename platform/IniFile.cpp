@@ -106,7 +106,10 @@ struct IniFile::Impl {
                 line.bytes = data.mid(from, lf - from - (cr ? 1 : 0));
                 line.end = cr ? QByteArray("\r\n") : QByteArray("\n");
                 from = lf + 1;
-                if (!lineEndKnown) lineEnd = line.end, lineEndKnown = true;
+                if (!lineEndKnown) {
+                    lineEnd = line.end;
+                    lineEndKnown = true;
+                }
             }
             line.text = decode(line.bytes);
             lines.append(line);
