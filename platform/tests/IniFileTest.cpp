@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/IniFile.h"
@@ -176,4 +178,22 @@ TEST(IniFile, EveryWindows1252ByteSurvivesAnEdit)
         ini.writeInt(QStringLiteral("Options"), QStringLiteral("UpdateAge"), -1);
     }
     EXPECT_EQ(readAll(path), comment + "\r\n[Options]\r\nUpdateAge=-1\r\n");
+}
+
+// A file that cannot be written reports it; what was read stays as it was.
+TEST(IniFile, SaveThatCannotWriteSaysSo)
+{
+    QTemporaryDir dir;
+    const QString noFolder = dir.filePath(QStringLiteral("fehlt/MEIER.CFG"));
+    IniFile ini(noFolder);
+    ini.writeInt(QStringLiteral("Tolvana"), QStringLiteral("panArtikelTreeWidth"), 200);
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.readInt(QStringLiteral("Tolvana"), QStringLiteral("panArtikelTreeWidth"), 0), 200);
+    EXPECT_FALSE(QFile::exists(noFolder));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("DORNAT.INI")));  // a folder where the file belongs
+    IniFile folder(dir.filePath(QStringLiteral("DORNAT.INI")));
+    folder.writeInt(QStringLiteral("Options"), QStringLiteral("UpdateAge"), -1);
+    EXPECT_FALSE(folder.save());
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("DORNAT.INI"))).isDir());
 }
