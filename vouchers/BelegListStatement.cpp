@@ -236,14 +236,16 @@ QStringList BelegListDateAndOrderLines(const ListOptions& options)
     QStringList l;
     if (options.dateFilter) l << QStringLiteral(" AND ERFDATUM >= ") + db::SqlDate(options.fromDate);
     // The sort column comes from a column title or the settings file: only a bare column
-    // name may reach the statement.
+    // name may reach the statement; anything else sorts by the default column.
     static const QRegularExpression columnName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!options.orderBy.isEmpty() && columnName.match(options.orderBy).hasMatch()) {
+    if (!options.orderBy.isEmpty()) {
+        const QString column =
+            columnName.match(options.orderBy).hasMatch() ? options.orderBy : QString::fromLatin1(kDefaultBelegSortierung);
         // ERFUSER alone would be ambiguous beside the joined tables.
-        if (options.orderBy.compare(QLatin1String("ERFUSER"), Qt::CaseInsensitive) == 0)
-            l << QStringLiteral("ORDER BY ") + (QStringLiteral("D.") + options.orderBy).toUpper();
+        if (column.compare(QLatin1String("ERFUSER"), Qt::CaseInsensitive) == 0)
+            l << QStringLiteral("ORDER BY ") + (QStringLiteral("D.") + column).toUpper();
         else
-            l << QStringLiteral("ORDER BY ") + options.orderBy.toUpper();
+            l << QStringLiteral("ORDER BY ") + column.toUpper();
         if (options.descending) l << QStringLiteral("DESC");
     }
     return l;

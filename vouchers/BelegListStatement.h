@@ -44,11 +44,14 @@ struct ReferenceLookups {
     std::function<int(int incomingInvoice)> purchaseOrderOfIncomingInvoice;
 };
 
+// The sort column of the list unless the user chose another.
+inline constexpr const char* kDefaultBelegSortierung = "D_DATEINAME";
+
 struct ListOptions {
     QString searchText;  // as the search box holds it
     bool dateFilter = false;
     QDate fromDate;  // must be valid when the date filter is on
-    QString orderBy;  // sort column; empty = unordered
+    QString orderBy;  // sort column; empty = unordered, not a plain column name = the default
     bool descending = false;
 };
 

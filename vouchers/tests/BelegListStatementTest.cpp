@@ -186,9 +186,14 @@ TEST(BelegListStatement, DateFilterAndOrder)
     o.orderBy = "d_dateiname";
     o.descending = false;
     EXPECT_EQ(BelegListDateAndOrderLines(o), QStringList({"ORDER BY D_DATEINAME"}));
-    // A sort column from the settings file that is no column name never reaches the statement.
-    o.orderBy = "ID; DELETE FROM DOKUMENT";
-    o.descending = true;
+    // A sort column from the settings file that is no plain column name never reaches the
+    // statement: the list keeps the default order (and the chosen direction).
+    for (const char* stored : {"ID; DELETE FROM DOKUMENT", "D.ID", "1", "ID DESC", " ID"}) {
+        o.orderBy = QString::fromLatin1(stored);
+        o.descending = true;
+        EXPECT_EQ(BelegListDateAndOrderLines(o), QStringList({"ORDER BY D_DATEINAME", "DESC"})) << stored;
+    }
+    o.orderBy.clear();
     EXPECT_TRUE(BelegListDateAndOrderLines(o).isEmpty());
 }
 
