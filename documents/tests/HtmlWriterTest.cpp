@@ -48,6 +48,59 @@ TEST(HtmlWriter, HeadHasTheFixedLinesAndFortyThreeRulesInOrder) {
     EXPECT_TRUE(rules[38].contains(QStringLiteral("font-weight: bold;")));
 }
 
+// Every style line exactly as the report pages carry it, in order.
+TEST(HtmlWriter, StyleRulesAreTheFortyThreeLinesOfThePageFormat) {
+    const QStringList expected{
+        R"(  body            { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; background-color: white; font-weight: normal; margin-left:1px; })",
+        R"(  h1              { font-family: Helvetica,Segoe UI,sans-serif; font-size: 150%; color: black; font-weight: normal; font-style: normal; })",
+        R"(  h2              { font-family: Helvetica,Segoe UI,sans-serif; font-size: 200%; color: black; font-weight: normal; font-style: normal; })",
+        R"(  h3              { font-family: Helvetica,Segoe UI,sans-serif; font-size: 300%; color: black; font-weight: bolder; border-bottom:solid thin black; })",
+        R"(  p,li            { font-family: Helvetica,Segoe UI,sans-serif; font-size: 100%; color: black; font-weight: normal; line-height: 100%; })",
+        R"(  a               { font-family: Helvetica,Segoe UI,sans-serif; font-size: 100%; color: black; font-weight: normal; line-height: 100%; })",
+        R"(  th              { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; font-style: normal; })",
+        R"(  td.cell         { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; font-style: normal; })",
+        R"(  td.cellcolor    { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: gold; font-style: normal; })",
+        R"(  td.cellgold10   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; background-color: gold; font-style: normal; })",
+        R"(  td.cellgold12   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: gold; font-style: normal; })",
+        R"(  td.cellgreen10  { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; background-color: lawngreen; font-style: normal; })",
+        R"(  td.cellgreen12  { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: lawngreen; font-style: normal; })",
+        R"(  td.cellblue10   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; background-color: powderblue; font-style: normal; })",
+        R"(  td.cellblue12   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: powderblue; font-style: normal; })",
+        R"(  td.fett         { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: black; font-weight: bolder; })",
+        R"(  td.fettnormal   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; font-weight: bolder; })",
+        R"(  td.grau         { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: gray; font-style: normal; })",
+        R"(  td.blau         { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: blue; font-style: normal; })",
+        R"(  td.blaufett     { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: blue; font-weight: bolder; })",
+        R"(  td.blaufett14   { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: blue; font-weight: bolder; })",
+        R"(  td.rot          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: red; font-style: normal; })",
+        R"(  td.rotfett      { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: red; font-weight: bolder; })",
+        R"(  td.gruen        { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: green; font-style: normal; })",
+        R"(  td.gruenfett    { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: green; font-weight: bolder; })",
+        R"(  td.gruenfett14  { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: green; font-weight: bolder; })",
+        R"(  td.minus        { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: white; background-color: crimson; font-weight: bolder; })",
+        R"(  td.plus         { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: white; background-color: forestgreen; font-weight: bolder; })",
+        R"(  td.ang          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: lawngreen; font-weight: bolder; })",
+        R"(  td.int          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: white; background-color: deepskyblue; font-weight: bolder; })",
+        R"(  td.auf          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: chartreuse; font-weight: bolder; })",
+        R"(  td.rep          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: white; background-color: darkblue; font-weight: bolder; })",
+        R"(  td.aus          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: white; background-color: firebrick; font-weight: bolder; })",
+        R"(  td.tra          { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: goldenrod; font-weight: bolder; })",
+        R"(  td.ok           { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: black; background-color: #00FF00; font-weight: bolder; })",
+        R"(  td.achtung      { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: black; background-color: yellow; font-weight: bolder; })",
+        R"(  td.achtung2     { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: white; background-color: tomato; font-weight: bolder; font-color:white; })",
+        R"(  td.klein        { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; font-style: italic; })",
+        R"(  td.kleinfett    { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; font-weight: bold; })",
+        R"(  td.kleinnormal  { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; font-style: normal; })",
+        R"(  td.kleinhigr    { font-family: Helvetica,Segoe UI,sans-serif; font-size: 10; color: black; background-color: #F0F8FF; font-style: italic; })",
+        R"(  td.ZwiSumme     { font-family: Helvetica,Segoe UI,sans-serif; font-size: 12; color: black; background-color: lightgrey; font-weight: bolder; })",
+        R"(  td.Summe        { font-family: Helvetica,Segoe UI,sans-serif; font-size: 14; color: black; background-color: #F0F8FF; font-weight: bolder; })",
+    };
+    ASSERT_EQ(expected.size(), 43);
+    const QStringList rules = HtmlStilRegeln();
+    ASSERT_EQ(rules.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(rules[i], expected[i]) << "line " << i;
+}
+
 TEST(HtmlWriter, CellIsOneLineBuiltStepByStep) {
     const struct {
         QString hAlign, width, cls, vAlign;
