@@ -10,7 +10,7 @@ struct ScanKonfiguration {
     QString name;
     QString software;
     QString softwareParameter;
-    QString filesPath;         // may hold date placeholders
+    QString filesPath;             // may hold date placeholders
     bool deleteOrigFiles = false;  // shown and stored only; the import moves every file
 };
 

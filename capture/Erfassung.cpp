@@ -12,7 +12,8 @@ Erfassung::Erfassung(const app::AppState& state, QWidget* mainWindow)
 
 std::optional<QStringList> Erfassung::scannen() {
     TDlgScannen dlg(m_state.strUserFile, m_mainWindow);
-    if (platform::Modal::execDialog(&dlg, QStringLiteral("Dialog:TDlgScannen")) != 1) return std::nullopt;
+    if (platform::Modal::execDialog(&dlg, QStringLiteral("Dialog:TDlgScannen")) != 1)
+        return std::nullopt;
     return dlg.scanFiles();
 }
 

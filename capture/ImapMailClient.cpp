@@ -41,9 +41,11 @@ FetchedMail readFetchResult(mailimap_msg_att* msg) {
             mailimap_msg_att_static* st = item->att_data.att_static;
             if (st->att_type == MAILIMAP_MSG_ATT_UID) {
                 out.uid = st->att_data.att_uid;
-            } else if (st->att_type == MAILIMAP_MSG_ATT_BODY_SECTION && st->att_data.att_body_section) {
+            } else if (st->att_type == MAILIMAP_MSG_ATT_BODY_SECTION &&
+                       st->att_data.att_body_section) {
                 const mailimap_msg_att_body_section* body = st->att_data.att_body_section;
-                if (body->sec_body_part) out.raw = QByteArray(body->sec_body_part, qsizetype(body->sec_length));
+                if (body->sec_body_part)
+                    out.raw = QByteArray(body->sec_body_part, qsizetype(body->sec_length));
             }
         }
     }
@@ -63,24 +65,32 @@ void ImapMailClient::fail(int code, const QString& what) {
     const QString server = QStringLiteral("%1:%2").arg(m_konto.imapServer).arg(m_konto.imapPort);
     QString text;
     switch (code) {
-    case MAILIMAP_ERROR_CONNECTION_REFUSED:
-        text = QStringLiteral("Der Mail-Server %1 ist nicht erreichbar.").arg(server);
-        break;
-    case MAILIMAP_ERROR_LOGIN:
-        text = QStringLiteral("Die Anmeldung am Mail-Server %1 ist fehlgeschlagen. Bitte Benutzer und "
-                              "Passwort prüfen.").arg(server);
-        break;
-    case MAILIMAP_ERROR_SSL:
-    case MAILIMAP_ERROR_STARTTLS:
-        text = QStringLiteral("Die verschlüsselte Verbindung (TLS) zum Mail-Server %1 konnte nicht "
-                              "hergestellt werden.").arg(server);
-        break;
-    case MAILIMAP_ERROR_STREAM:
-        text = QStringLiteral("Der Mail-Server %1 antwortet nicht (Zeitüberschreitung oder Verbindung "
-                              "unterbrochen).").arg(server);
-        break;
-    default:
-        text = QStringLiteral("Fehler beim Mail-Server %1: %2 (Code %3).").arg(server, what).arg(code);
+        case MAILIMAP_ERROR_CONNECTION_REFUSED:
+            text = QStringLiteral("Der Mail-Server %1 ist nicht erreichbar.").arg(server);
+            break;
+        case MAILIMAP_ERROR_LOGIN:
+            text = QStringLiteral(
+                       "Die Anmeldung am Mail-Server %1 ist fehlgeschlagen. Bitte Benutzer und "
+                       "Passwort prüfen.")
+                       .arg(server);
+            break;
+        case MAILIMAP_ERROR_SSL:
+        case MAILIMAP_ERROR_STARTTLS:
+            text = QStringLiteral(
+                       "Die verschlüsselte Verbindung (TLS) zum Mail-Server %1 konnte nicht "
+                       "hergestellt werden.")
+                       .arg(server);
+            break;
+        case MAILIMAP_ERROR_STREAM:
+            text = QStringLiteral(
+                       "Der Mail-Server %1 antwortet nicht (Zeitüberschreitung oder Verbindung "
+                       "unterbrochen).")
+                       .arg(server);
+            break;
+        default:
+            text = QStringLiteral("Fehler beim Mail-Server %1: %2 (Code %3).")
+                       .arg(server, what)
+                       .arg(code);
     }
     // A broken session is not used again.
     if (m_imap) {
@@ -93,16 +103,20 @@ void ImapMailClient::fail(int code, const QString& what) {
 mailimap* ImapMailClient::session() {
     if (m_imap) return m_imap;
     m_imap = mailimap_new(0, nullptr);
-    if (!m_imap) throw MailError(QStringLiteral("Zu wenig Speicher für die Verbindung zum Mail-Server."));
+    if (!m_imap)
+        throw MailError(QStringLiteral("Zu wenig Speicher für die Verbindung zum Mail-Server."));
     mailimap_set_timeout(m_imap, m_konto.zeitlimitSekunden);
     const QByteArray host = m_konto.imapServer.toUtf8();
     const auto port = uint16_t(m_konto.imapPort);
     const bool startTls = m_konto.imapTls && m_konto.imapPort == 143;
-    int r = (m_konto.imapTls && !startTls) ? mailimap_ssl_connect(m_imap, host.constData(), port)
-                                           : mailimap_socket_connect(m_imap, host.constData(), port);
-    if (r != MAILIMAP_NO_ERROR_AUTHENTICATED && r != MAILIMAP_NO_ERROR_NON_AUTHENTICATED && r != MAILIMAP_NO_ERROR)
+    int r = (m_konto.imapTls && !startTls)
+                ? mailimap_ssl_connect(m_imap, host.constData(), port)
+                : mailimap_socket_connect(m_imap, host.constData(), port);
+    if (r != MAILIMAP_NO_ERROR_AUTHENTICATED && r != MAILIMAP_NO_ERROR_NON_AUTHENTICATED &&
+        r != MAILIMAP_NO_ERROR)
         fail(r, QStringLiteral("Verbindung"));
-    if (startTls && (r = mailimap_socket_starttls(m_imap)) != MAILIMAP_NO_ERROR) fail(MAILIMAP_ERROR_STARTTLS, {});
+    if (startTls && (r = mailimap_socket_starttls(m_imap)) != MAILIMAP_NO_ERROR)
+        fail(MAILIMAP_ERROR_STARTTLS, {});
     const QByteArray user = m_konto.imapUser.toUtf8();
     const QByteArray password = m_konto.imapPassword.toUtf8();
     r = mailimap_login(m_imap, user.constData(), password.constData());
@@ -155,7 +169,8 @@ QList<MailItem> ImapMailClient::items(const QString& folderPath) {
     int r = mailimap_examine(imap, mailbox.constData());
     if (r != MAILIMAP_NO_ERROR) {
         if (r == MAILIMAP_ERROR_STREAM) fail(r, {});
-        throw MailError(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.").arg(DecodeMailboxName(mailbox)));
+        throw MailError(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")
+                            .arg(DecodeMailboxName(mailbox)));
     }
     const uint32_t exists = imap->imap_selection_info ? imap->imap_selection_info->sel_exists : 0;
     if (exists == 0) return {};
@@ -165,7 +180,8 @@ QList<MailItem> ImapMailClient::items(const QString& folderPath) {
     mailimap_fetch_type* type = mailimap_fetch_type_new_fetch_att_list_empty();
     mailimap_fetch_type_new_fetch_att_list_add(type, mailimap_fetch_att_new_uid());
     mailimap_fetch_type_new_fetch_att_list_add(type, mailimap_fetch_att_new_flags());
-    mailimap_fetch_type_new_fetch_att_list_add(type, mailimap_fetch_att_new_body_peek_section(mailimap_section_new(nullptr)));
+    mailimap_fetch_type_new_fetch_att_list_add(
+        type, mailimap_fetch_att_new_body_peek_section(mailimap_section_new(nullptr)));
     clist* result = nullptr;
     r = mailimap_fetch(imap, set, type, &result);
     mailimap_fetch_type_free(type);
@@ -174,10 +190,12 @@ QList<MailItem> ImapMailClient::items(const QString& folderPath) {
 
     QList<MailItem> out;
     for (clistiter* it = clist_begin(result); it; it = clist_next(it)) {
-        const FetchedMail fetched = readFetchResult(static_cast<mailimap_msg_att*>(clist_content(it)));
+        const FetchedMail fetched =
+            readFetchResult(static_cast<mailimap_msg_att*>(clist_content(it)));
         MailItem item = ParseMail(fetched.raw);
         item.unread = !fetched.seen;
-        item.entryId = folderPath + QLatin1Char('/') + QString::number(imap->imap_selection_info->sel_uidvalidity) +
+        item.entryId = folderPath + QLatin1Char('/') +
+                       QString::number(imap->imap_selection_info->sel_uidvalidity) +
                        QLatin1Char('/') + QString::number(fetched.uid);
         out.push_back(std::move(item));
     }
@@ -196,7 +214,8 @@ void ImapMailClient::append(const QString& folderPath, const QByteArray& message
     mailimap_flag_list* flags = mailimap_flag_list_new_empty();
     if (read) mailimap_flag_list_add(flags, mailimap_flag_new_seen());
     const QByteArray mailbox = folderPath.toLatin1();
-    const int r = mailimap_append(imap, mailbox.constData(), flags, nullptr, message.constData(), size_t(message.size()));
+    const int r = mailimap_append(imap, mailbox.constData(), flags, nullptr, message.constData(),
+                                  size_t(message.size()));
     mailimap_flag_list_free(flags);
     if (r != MAILIMAP_NO_ERROR) fail(r, QStringLiteral("Mail ablegen"));
 }

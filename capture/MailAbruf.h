@@ -16,7 +16,8 @@ namespace capture {
 // message and a late answer is dropped. Nothing is called once `context` is gone.
 template <typename Result>
 void MailAbrufStarten(QObject* context, MailClientFactory factory, int limitMs,
-                      std::function<Result(MailClient&)> job, std::function<void(const Result&)> done,
+                      std::function<Result(MailClient&)> job,
+                      std::function<void(const Result&)> done,
                       std::function<void(const QString&)> failed) {
     struct Outcome {
         Result result{};
@@ -31,7 +32,8 @@ void MailAbrufStarten(QObject* context, MailClientFactory factory, int limitMs,
         } catch (const MailError& e) {
             outcome->error = e.message();
         } catch (const std::exception& e) {
-            outcome->error = QStringLiteral("Fehler beim Zugriff auf das Postfach: ") + QString::fromLocal8Bit(e.what());
+            outcome->error = QStringLiteral("Fehler beim Zugriff auf das Postfach: ") +
+                             QString::fromLocal8Bit(e.what());
         }
     });
     QObject::connect(worker, &QThread::finished, context, [outcome, done, failed] {
@@ -46,7 +48,8 @@ void MailAbrufStarten(QObject* context, MailClientFactory factory, int limitMs,
     QTimer::singleShot(limitMs, context, [outcome, failed] {
         if (outcome->answered) return;
         outcome->answered = true;
-        failed(QStringLiteral("Das Postfach hat nicht rechtzeitig geantwortet (Zeitüberschreitung)."));
+        failed(
+            QStringLiteral("Das Postfach hat nicht rechtzeitig geantwortet (Zeitüberschreitung)."));
     });
     worker->start();
 }

@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
-#include <stdexcept>
+
+#include "MailError.h"
 
 namespace capture {
 
@@ -31,17 +31,6 @@ struct MailItem {
     QString companies;  // the sender's organisation
     QList<MailAttachment> attachments;
     QByteArray raw;  // the whole RFC 822 message
-};
-
-// A failure of the mailbox, with the German message the window shows.
-class MailError : public std::runtime_error {
-public:
-    explicit MailError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // The mail client behind the mail window: the calls the window needs. Every call may

@@ -20,9 +20,10 @@ public:
 
 private:
     static MailError error() {
-        return MailError(QStringLiteral(
-            "Es ist kein Postfach eingerichtet. Bitte legen Sie mit \"Postfach...\" den IMAP-Server "
-            "oder einen Maildir-Ordner fest."));
+        return MailError(
+            QStringLiteral("Es ist kein Postfach eingerichtet. Bitte legen Sie mit \"Postfach...\" "
+                           "den IMAP-Server "
+                           "oder einen Maildir-Ordner fest."));
     }
 };
 }  // namespace
@@ -35,7 +36,8 @@ MailKonto MailKonto::read(const QString& userFile) {
     k.imapPort = ini.readInt(kSection, QStringLiteral("ImapPort"), 993);
     k.imapTls = ini.readBool(kSection, QStringLiteral("ImapTLS"), true);
     k.imapUser = ini.readString(kSection, QStringLiteral("ImapUser")).trimmed();
-    k.imapPassword = app::DecodeStoredPasswordHex(ini.readString(kSection, QStringLiteral("ImapDPW2")));
+    k.imapPassword =
+        app::DecodeStoredPasswordHex(ini.readString(kSection, QStringLiteral("ImapDPW2")));
     k.maildir = ini.readString(kSection, QStringLiteral("Maildir")).trimmed();
     k.zeitlimitSekunden = qBound(1, ini.readInt(kSection, QStringLiteral("Zeitlimit"), 20), 300);
     return k;
@@ -47,7 +49,8 @@ bool MailKonto::write(const QString& userFile) const {
     ini.writeInt(kSection, QStringLiteral("ImapPort"), imapPort);
     ini.writeBool(kSection, QStringLiteral("ImapTLS"), imapTls);
     ini.writeString(kSection, QStringLiteral("ImapUser"), imapUser);
-    ini.writeString(kSection, QStringLiteral("ImapDPW2"), app::EncodeStoredPasswordHex(imapPassword));
+    ini.writeString(kSection, QStringLiteral("ImapDPW2"),
+                    app::EncodeStoredPasswordHex(imapPassword));
     ini.writeString(kSection, QStringLiteral("Maildir"), maildir);
     ini.writeInt(kSection, QStringLiteral("Zeitlimit"), zeitlimitSekunden);
     return ini.save();
@@ -56,7 +59,8 @@ bool MailKonto::write(const QString& userFile) const {
 QString MailKonto::adresse() const {
     if (!maildir.isEmpty()) return platform::ConfiguredPath(maildir);
     if (imapServer.isEmpty()) return {};
-    return imapUser.contains(QLatin1Char('@')) ? imapUser : imapUser + QLatin1Char('@') + imapServer;
+    return imapUser.contains(QLatin1Char('@')) ? imapUser
+                                               : imapUser + QLatin1Char('@') + imapServer;
 }
 
 std::unique_ptr<MailClient> MailClientFuerKonto(const MailKonto& konto) {

@@ -11,12 +11,12 @@ namespace capture {
 // account (the password in the scrambled DPW2 form of the configuration file) or, when
 // `Maildir` names a folder, that local Maildir.
 struct MailKonto {
-    QString imapServer;      // ImapServer
-    int imapPort = 993;      // ImapPort
-    bool imapTls = true;     // ImapTLS: TLS from the start, or STARTTLS on port 143
-    QString imapUser;        // ImapUser
-    QString imapPassword;    // ImapDPW2, stored scrambled
-    QString maildir;         // Maildir
+    QString imapServer;          // ImapServer
+    int imapPort = 993;          // ImapPort
+    bool imapTls = true;         // ImapTLS: TLS from the start, or STARTTLS on port 143
+    QString imapUser;            // ImapUser
+    QString imapPassword;        // ImapDPW2, stored scrambled
+    QString maildir;             // Maildir
     int zeitlimitSekunden = 20;  // Zeitlimit: connecting and every answer of the server
 
     static MailKonto read(const QString& userFile);

@@ -34,7 +34,8 @@ void MailListe::setMails(const QList<MailItem>& mails) {
         auto* row = new QTreeWidgetItem(this);
         row->setText(0, m.subject.isEmpty() ? QStringLiteral("(ohne Betreff)") : m.subject);
         row->setText(1, m.senderName);
-        row->setText(2, m.attachments.isEmpty() ? QString() : QString::number(m.attachments.size()));
+        row->setText(2,
+                     m.attachments.isEmpty() ? QString() : QString::number(m.attachments.size()));
         row->setData(0, kMailRole, i);
         row->setData(0, kAnhangRole, -1);
         if (m.unread) {
@@ -46,7 +47,8 @@ void MailListe::setMails(const QList<MailItem>& mails) {
             auto* child = new QTreeWidgetItem(row);
             child->setText(0, m.attachments[a].fileName);
             // Begun kilobytes, so that a small file does not read as empty.
-            child->setText(2, QStringLiteral("%1 kB").arg((m.attachments[a].bytes.size() + 1023) / 1024));
+            child->setText(
+                2, QStringLiteral("%1 kB").arg((m.attachments[a].bytes.size() + 1023) / 1024));
             child->setData(0, kMailRole, i);
             child->setData(0, kAnhangRole, a);
         }
@@ -57,7 +59,9 @@ QStringList MailListe::mimeTypes() const {
     return {QString::fromLatin1(documents::kNamedFileContentsMime), kRfc822};
 }
 
-QMimeData* MailListe::mimeData(const QList<QTreeWidgetItem*>& items) const { return dragDaten(items); }
+QMimeData* MailListe::mimeData(const QList<QTreeWidgetItem*>& items) const {
+    return dragDaten(items);
+}
 
 QMimeData* MailListe::dragDaten(const QList<QTreeWidgetItem*>& items) const {
     QList<documents::NamedFileContent> files;
@@ -76,7 +80,8 @@ QMimeData* MailListe::dragDaten(const QList<QTreeWidgetItem*>& items) const {
     }
     if (files.isEmpty()) return nullptr;
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(documents::kNamedFileContentsMime), documents::EncodeNamedFileContents(files));
+    data->setData(QString::fromLatin1(documents::kNamedFileContentsMime),
+                  documents::EncodeNamedFileContents(files));
     // One whole mail alone is also offered in the standard form.
     if (messages.size() == 1 && files.size() == 1) data->setData(kRfc822, messages.first());
     return data;

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <mutex>
 
-
 // GMime and GLib name a struct member "signals"; keep Qt's keyword macro out of its headers.
 #undef signals
 #include <gmime/gmime.h>
@@ -42,7 +41,8 @@ struct GRef {
 
 QByteArray streamBytes(GMimeStream* stream) {
     GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
-    return array ? QByteArray(reinterpret_cast<const char*>(array->data), int(array->len)) : QByteArray();
+    return array ? QByteArray(reinterpret_cast<const char*>(array->data), int(array->len))
+                 : QByteArray();
 }
 
 // The decoded content of a leaf part (transfer encoding undone).
@@ -70,7 +70,8 @@ QString plainFromHtml(QString html) {
     html.remove(QRegularExpression(QStringLiteral("<(style|script)[^>]*>.*?</\\1>"),
                                    QRegularExpression::DotMatchesEverythingOption |
                                        QRegularExpression::CaseInsensitiveOption));
-    html.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</p>"), QRegularExpression::CaseInsensitiveOption),
+    html.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</p>"),
+                                    QRegularExpression::CaseInsensitiveOption),
                  QStringLiteral("\n"));
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     html.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
@@ -99,19 +100,23 @@ struct Walk {
         if (GMIME_IS_MULTIPART(object)) {
             GMimeMultipart* multi = GMIME_MULTIPART(object);
             if (isType(object, "multipart", "report"))
-                reportType = fromUtf8(g_mime_object_get_content_type_parameter(object, "report-type")).toLower();
+                reportType =
+                    fromUtf8(g_mime_object_get_content_type_parameter(object, "report-type"))
+                        .toLower();
             const int count = g_mime_multipart_get_count(multi);
             for (int i = 0; i < count; ++i) visit(g_mime_multipart_get_part(multi, i));
             return;
         }
         if (GMIME_IS_MESSAGE_PART(object)) {
             GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
-            QString name = fromUtf8(g_mime_object_get_content_disposition_parameter(object, "filename"));
+            QString name =
+                fromUtf8(g_mime_object_get_content_disposition_parameter(object, "filename"));
             if (name.isEmpty() && inner) {
                 name = einName(fromUtf8(g_mime_message_get_subject(inner)));
                 name = (name.isEmpty() ? QStringLiteral("Mail") : name) + QStringLiteral(".eml");
             }
-            attachment(name, inner ? objectBytes(GMIME_OBJECT(inner)) : QByteArray(), QStringLiteral(".eml"));
+            attachment(name, inner ? objectBytes(GMIME_OBJECT(inner)) : QByteArray(),
+                       QStringLiteral(".eml"));
             return;
         }
         if (!GMIME_IS_PART(object)) return;
@@ -122,7 +127,8 @@ struct Walk {
             calendar = true;
             QString method = fromUtf8(g_mime_object_get_content_type_parameter(object, "method"));
             if (method.isEmpty()) {
-                const QRegularExpression line(QStringLiteral("^METHOD:(\\S+)"), QRegularExpression::MultilineOption);
+                const QRegularExpression line(QStringLiteral("^METHOD:(\\S+)"),
+                                              QRegularExpression::MultilineOption);
                 method = line.match(QString::fromUtf8(partBytes(part))).captured(1);
             }
             if (calendarMethod.isEmpty()) calendarMethod = method.toUpper();
@@ -136,7 +142,8 @@ struct Walk {
             item.body = fromUtf8(text).trimmed();
             g_free(text);
             haveBody = true;
-        } else if (GMIME_IS_TEXT_PART(object) && isType(object, "text", "html") && htmlBody.isEmpty()) {
+        } else if (GMIME_IS_TEXT_PART(object) && isType(object, "text", "html") &&
+                   htmlBody.isEmpty()) {
             char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(object));
             htmlBody = plainFromHtml(fromUtf8(text));
             g_free(text);
@@ -145,13 +152,17 @@ struct Walk {
 };
 
 QString messageClass(const Walk& walk) {
-    if (walk.reportType == QLatin1String("delivery-status")) return QStringLiteral("REPORT.IPM.Note.NDR");
+    if (walk.reportType == QLatin1String("delivery-status"))
+        return QStringLiteral("REPORT.IPM.Note.NDR");
     if (walk.reportType == QLatin1String("disposition-notification"))
         return QStringLiteral("REPORT.IPM.Note.IPNRN");
     if (walk.calendar) {
-        if (walk.calendarMethod == QLatin1String("REQUEST")) return QStringLiteral("IPM.Schedule.Meeting.Request");
-        if (walk.calendarMethod == QLatin1String("CANCEL")) return QStringLiteral("IPM.Schedule.Meeting.Canceled");
-        if (walk.calendarMethod == QLatin1String("REPLY")) return QStringLiteral("IPM.Schedule.Meeting.Resp");
+        if (walk.calendarMethod == QLatin1String("REQUEST"))
+            return QStringLiteral("IPM.Schedule.Meeting.Request");
+        if (walk.calendarMethod == QLatin1String("CANCEL"))
+            return QStringLiteral("IPM.Schedule.Meeting.Canceled");
+        if (walk.calendarMethod == QLatin1String("REPLY"))
+            return QStringLiteral("IPM.Schedule.Meeting.Resp");
         return QStringLiteral("IPM.Appointment");
     }
     return QStringLiteral("IPM.Note");
@@ -164,7 +175,8 @@ MailItem ParseMail(const QByteArray& raw) {
     MailItem item;
     item.raw = raw;
     item.messageClass = QStringLiteral("IPM.Note");
-    GRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(raw.constData(), size_t(raw.size())));
+    GRef<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(raw.constData(), size_t(raw.size())));
     GRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));
     GRef<GMimeMessage> message(g_mime_parser_construct_message(parser.p, nullptr));
     if (!message.p) return item;
@@ -175,9 +187,11 @@ MailItem ParseMail(const QByteArray& raw) {
         InternetAddress* address = internet_address_list_get_address(from, 0);
         item.senderName = fromUtf8(internet_address_get_name(address));
         if (item.senderName.isEmpty() && INTERNET_ADDRESS_IS_MAILBOX(address))
-            item.senderName = fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)));
+            item.senderName =
+                fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)));
     }
-    item.companies = fromUtf8(g_mime_object_get_header(GMIME_OBJECT(message.p), "Organization")).trimmed();
+    item.companies =
+        fromUtf8(g_mime_object_get_header(GMIME_OBJECT(message.p), "Organization")).trimmed();
 
     Walk walk{item};
     if (GMimeObject* body = g_mime_message_get_mime_part(message.p)) walk.visit(body);

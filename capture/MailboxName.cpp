@@ -19,10 +19,12 @@ QString DecodeMailboxName(const QByteArray& name) {
         }
         QByteArray base64 = name.mid(i + 1, end - i - 1);
         base64.replace(',', '/');
-        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || decoded.decoded.size() % 2 != 0) return QString::fromLatin1(name);
         for (int k = 0; k + 1 < decoded.decoded.size(); k += 2)
-            out += QChar(char16_t((uchar(decoded.decoded[k]) << 8) | uchar(decoded.decoded[k + 1])));
+            out +=
+                QChar(char16_t((uchar(decoded.decoded[k]) << 8) | uchar(decoded.decoded[k + 1])));
         i = end;
     }
     return out;

@@ -40,10 +40,12 @@ MailFolder MaildirMailClient::defaultInbox() {
 
 QList<MailFolder> MaildirMailClient::folders() {
     MailFolder inbox = defaultInbox();
-    QStringList subs = QDir(m_root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList subs =
+        QDir(m_root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     subs.erase(std::remove_if(subs.begin(), subs.end(),
                               [&](const QString& s) {
-                                  return !s.startsWith(QLatin1Char('.')) || !isMaildir(QDir(m_root + QLatin1Char('/') + s));
+                                  return !s.startsWith(QLatin1Char('.')) ||
+                                         !isMaildir(QDir(m_root + QLatin1Char('/') + s));
                               }),
                subs.end());
     QList<MailFolder> top{inbox};
@@ -84,11 +86,13 @@ QList<MailItem> MaildirMailClient::items(const QString& folderPath) {
     QList<Entry> entries;
     for (const char* sub : {"cur", "new"}) {
         const QString s = QString::fromLatin1(sub);
-        for (const QString& name : QDir(folder + QLatin1Char('/') + s).entryList(QDir::Files, QDir::Name))
+        for (const QString& name :
+             QDir(folder + QLatin1Char('/') + s).entryList(QDir::Files, QDir::Name))
             entries.push_back({s, name});
     }
     // Maildir names begin with the delivery time: their order is the mailbox's.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     if (entries.size() > kMaxMails) entries = entries.mid(entries.size() - kMaxMails);
 
     QList<MailItem> out;

@@ -33,7 +33,8 @@ QString ProgramStartedFlagFile(const QString& programName) {
     if (folder.isEmpty()) folder = QDir::tempPath();
     // Percent-encoded, so that no program name can leave the folder or clash with another.
     const QString safe = QString::fromLatin1(QUrl::toPercentEncoding(programName));
-    return QDir(folder).filePath(QStringLiteral("tolvana-gestartet-") + safe + QStringLiteral(".lock"));
+    return QDir(folder).filePath(QStringLiteral("tolvana-gestartet-") + safe +
+                                 QStringLiteral(".lock"));
 }
 
 bool RaiseProgramStartedFlag(const QString& programName) {

@@ -44,11 +44,13 @@ void ScanDateiListe::contextMenuEvent(QContextMenuEvent* event) {
     QListWidgetItem* item = itemAt(event->pos());
     QMenu menu(this);
     if (item) {
-        menu.addAction(QStringLiteral("Öffnen"), this, [this, item] { platform::Shell::openPath(datei(item)); });
+        menu.addAction(QStringLiteral("Öffnen"), this,
+                       [this, item] { platform::Shell::openPath(datei(item)); });
         menu.addAction(QStringLiteral("Umbenennen"), this, [this, item] { editItem(item); });
         menu.addSeparator();
     }
-    menu.addAction(QStringLiteral("Ordner öffnen"), this, [this] { platform::Shell::openPath(m_ordner); });
+    menu.addAction(QStringLiteral("Ordner öffnen"), this,
+                   [this] { platform::Shell::openPath(m_ordner); });
     menu.exec(event->globalPos());
 }
 

@@ -12,9 +12,9 @@ QString ScanOrdnerDatumErsetzen(const QString& folder, const QDate& date) {
     const QString month = date.toString(QStringLiteral("MM"));
     const QString day = date.toString(QStringLiteral("dd"));
     const std::pair<const char*, const QString*> order[] = {
-        {"{YYYY}", &year}, {"{JJJJ}", &year}, {"{MM}", &month}, {"{mm}", &month},
+        {"{YYYY}", &year}, {"{JJJJ}", &year}, {"{MM}", &month},  {"{mm}", &month},
         {"{DD}", &day},    {"{dd}", &day},    {"[YYYY]", &year}, {"[JJJJ]", &year},
-        {"[MM]", &month},  {"[mm]", &month},  {"[DD]", &day},   {"[dd]", &day}};
+        {"[MM]", &month},  {"[mm]", &month},  {"[DD]", &day},    {"[dd]", &day}};
     QString result = folder;
     for (const auto& [placeholder, value] : order)
         result.replace(QLatin1String(placeholder), *value, Qt::CaseSensitive);

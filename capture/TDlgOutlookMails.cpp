@@ -39,10 +39,12 @@ QStringList testZeilen(const MailFolder& inbox, const QList<MailItem>& items) {
     for (const MailItem& item : items) {
         lines << QStringLiteral("MessageClass:") + item.messageClass;
         if (item.messageClass != QLatin1String("IPM.Note") || !item.unread) continue;
-        lines << QStringLiteral("Sender:") + item.senderName << QStringLiteral("Betreff:") + item.subject
-              << QStringLiteral("Body:") + item.body << QStringLiteral("Companies:") + item.companies
+        lines << QStringLiteral("Sender:") + item.senderName
+              << QStringLiteral("Betreff:") + item.subject << QStringLiteral("Body:") + item.body
+              << QStringLiteral("Companies:") + item.companies
               << QStringLiteral("EntryID:") + item.entryId;
-        for (const MailAttachment& a : item.attachments) lines << platform::JoinPath(anhangOrdner(), a.fileName);
+        for (const MailAttachment& a : item.attachments)
+            lines << platform::JoinPath(anhangOrdner(), a.fileName);
     }
     return lines;
 }
@@ -106,11 +108,12 @@ void TDlgOutlookMails::FormCreate() {
     btnPostfach->setToolTip(QStringLiteral("IMAP-Server oder Maildir-Ordner einstellen"));
     btnPostfach->setVisible(false);
     connect(btnPostfach, &QPushButton::clicked, this, &TDlgOutlookMails::btnPostfachClick);
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ordnerGewaehlt(item); });
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ordnerGewaehlt(item); });
 
-    auto* hinweis = new QLabel(
-        QStringLiteral("Ziehen Sie eine Mail oder einen Anhang auf die Liste der Belegdokumente, um sie abzulegen."),
-        this);
+    auto* hinweis = new QLabel(QStringLiteral("Ziehen Sie eine Mail oder einen Anhang auf die "
+                                              "Liste der Belegdokumente, um sie abzulegen."),
+                               this);
     hinweis->setWordWrap(true);
     auto* mitte = new QWidget(this);
     auto* mitteLayout = new QVBoxLayout(mitte);
@@ -265,50 +268,52 @@ bool TDlgOutlookMails::eventFilter(QObject* watched, QEvent* event) {
     if (!liste && watched != editOrdner) return QWidget::eventFilter(watched, event);
     const QWidget* ziel = liste ? static_cast<QWidget*>(ListBox1) : editOrdner;
     const auto quelleZeile = [ziel](const QDropEvent* e) {
-        return QStringLiteral("Sender/Source:") + QString::fromLatin1(ziel->metaObject()->className()) +
-               QLatin1Char('/') + QString::fromLatin1(e->source()->metaObject()->className());
+        return QStringLiteral("Sender/Source:") +
+               QString::fromLatin1(ziel->metaObject()->className()) + QLatin1Char('/') +
+               QString::fromLatin1(e->source()->metaObject()->className());
     };
     switch (event->type()) {
-    case QEvent::DragEnter: {
-        auto* e = static_cast<QDragEnterEvent*>(event);
-        if (e->source()) {
-            // Something dragged from the program's own controls is named and accepted.
-            ListBox1->addItem(quelleZeile(e));
-            e->acceptProposedAction();
-            return true;
+        case QEvent::DragEnter: {
+            auto* e = static_cast<QDragEnterEvent*>(event);
+            if (e->source()) {
+                // Something dragged from the program's own controls is named and accepted.
+                ListBox1->addItem(quelleZeile(e));
+                e->acceptProposedAction();
+                return true;
+            }
+            if (liste && e->mimeData()->hasUrls()) {
+                e->setDropAction(Qt::CopyAction);
+                e->accept();
+                return true;
+            }
+            return false;
         }
-        if (liste && e->mimeData()->hasUrls()) {
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (e->source() || (liste && e->mimeData()->hasUrls())) {
+                e->accept();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (e->source()) {
+                if (liste) ListBox1->addItem(quelleZeile(e));
+                e->acceptProposedAction();
+                return true;
+            }
+            if (!liste) return false;
+            // Files dropped from the desktop: their paths, in order.
+            for (const QUrl& url : e->mimeData()->urls())
+                if (url.isLocalFile())
+                    ListBox1->addItem(QDir::toNativeSeparators(url.toLocalFile()));
             e->setDropAction(Qt::CopyAction);
             e->accept();
             return true;
         }
-        return false;
-    }
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (e->source() || (liste && e->mimeData()->hasUrls())) {
-            e->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        if (e->source()) {
-            if (liste) ListBox1->addItem(quelleZeile(e));
-            e->acceptProposedAction();
-            return true;
-        }
-        if (!liste) return false;
-        // Files dropped from the desktop: their paths, in order.
-        for (const QUrl& url : e->mimeData()->urls())
-            if (url.isLocalFile()) ListBox1->addItem(QDir::toNativeSeparators(url.toLocalFile()));
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
+        default:
+            return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -41,7 +41,8 @@ TDlgPostfach::TDlgPostfach(const MailKonto& konto, QWidget* parent)
     editZeitlimit->setValue(konto.zeitlimitSekunden);
     // The usual ports follow the TLS choice while the port is one of them.
     connect(chkTls, &QCheckBox::toggled, this, [this](bool tls) {
-        if (editPort->value() == 993 || editPort->value() == 143) editPort->setValue(tls ? 993 : 143);
+        if (editPort->value() == 993 || editPort->value() == 143)
+            editPort->setValue(tls ? 993 : 143);
     });
 
     auto* form = new QFormLayout;
@@ -52,11 +53,13 @@ TDlgPostfach::TDlgPostfach(const MailKonto& konto, QWidget* parent)
     form->addRow(QStringLiteral("Passwort:"), editPasswort);
     form->addRow(QStringLiteral("oder Maildir-Ordner:"), editMaildir);
     form->addRow(QStringLiteral("Zeitlimit:"), editZeitlimit);
-    auto* hinweis = new QLabel(
-        QStringLiteral("Ist ein Maildir-Ordner angegeben, werden die Mails dort gelesen, sonst beim IMAP-Server."), this);
+    auto* hinweis = new QLabel(QStringLiteral("Ist ein Maildir-Ordner angegeben, werden die Mails "
+                                              "dort gelesen, sonst beim IMAP-Server."),
+                               this);
     hinweis->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("btnOK"));
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("btnAbbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -83,7 +86,9 @@ bool TDlgPostfach::bearbeiten(const QString& userFile, QWidget* parent) {
     TDlgPostfach dlg(MailKonto::read(userFile), parent);
     if (platform::Modal::execDialog(&dlg, QStringLiteral("Dialog:TDlgPostfach")) != 1) return false;
     if (!dlg.konto().write(userFile)) {
-        db::ShowError(QStringLiteral("Die Einstellungen des Postfachs konnten nicht gespeichert werden:\n") + userFile);
+        db::ShowError(
+            QStringLiteral("Die Einstellungen des Postfachs konnten nicht gespeichert werden:\n") +
+            userFile);
         return false;
     }
     return true;

@@ -33,7 +33,8 @@
 namespace capture {
 
 namespace {
-const QString kHinweisProgramm = QStringLiteral("Starten Sie das Programm mit dem Button <b>Weiter</b>.<br>");
+const QString kHinweisProgramm =
+    QStringLiteral("Starten Sie das Programm mit dem Button <b>Weiter</b>.<br>");
 const QString kHinweisScannen =
     QStringLiteral("Scannen Sie das/die Dokument(e) mit dem ausgewählten Programm.") +
     QStringLiteral("<br><br>") + QStringLiteral("Klicken Sie danach auf <b>Weiter</b>.<br>");
@@ -116,8 +117,8 @@ QWidget* TDlgScannen::startSeite() {
     panLayout->addWidget(erklaerung);
     panLayout->addWidget(pcKonfig);
 
-    btnScannerParameterEinschalten =
-        button(page, QStringLiteral("btnScannerParameterEinschalten"), QStringLiteral("Einstellungen"));
+    btnScannerParameterEinschalten = button(page, QStringLiteral("btnScannerParameterEinschalten"),
+                                            QStringLiteral("Einstellungen"));
     btnScannerParameterEinschalten->setCheckable(true);
     connect(btnScannerParameterEinschalten, &QPushButton::clicked, this,
             &TDlgScannen::btnScannerParameterEinschaltenClick);
@@ -162,16 +163,19 @@ QWidget* TDlgScannen::konfigSeite(int i) {
     e.filesPath = edit(page, QStringLiteral("EditTempFilesPath") + n);
     e.deleteOrig = new QCheckBox(QStringLiteral("Originaldatei löschen"), page);
     e.deleteOrig->setObjectName(QStringLiteral("chkOriginalLoeschen") + n);
-    e.btnScannerSoftware =
-        button(page, QStringLiteral("btnScannerSoftware") + n, QStringLiteral("..."), kHinweisSoftware);
-    e.btnSearchScanPath =
-        button(page, QStringLiteral("btnSearchScanPath") + n, QStringLiteral("..."), kHinweisOrdnerButton);
+    e.btnScannerSoftware = button(page, QStringLiteral("btnScannerSoftware") + n,
+                                  QStringLiteral("..."), kHinweisSoftware);
+    e.btnSearchScanPath = button(page, QStringLiteral("btnSearchScanPath") + n,
+                                 QStringLiteral("..."), kHinweisOrdnerButton);
     e.btnAddDateTimeVar = button(page, QStringLiteral("btnAddDateTimeVar") + n,
                                  QStringLiteral("Datums-/Zeit-Stempel anfügen"));
     connect(e.name, &QLineEdit::editingFinished, this, [this, i] { editKonfigNameExit(i); });
-    connect(e.btnScannerSoftware, &QPushButton::clicked, this, [this, i] { btnScannerSoftwareClick(i); });
-    connect(e.btnSearchScanPath, &QPushButton::clicked, this, [this, i] { btnSearchScanPathClick(i); });
-    connect(e.btnAddDateTimeVar, &QPushButton::clicked, this, [this, i] { btnAddDateTimeVarClick(i); });
+    connect(e.btnScannerSoftware, &QPushButton::clicked, this,
+            [this, i] { btnScannerSoftwareClick(i); });
+    connect(e.btnSearchScanPath, &QPushButton::clicked, this,
+            [this, i] { btnSearchScanPathClick(i); });
+    connect(e.btnAddDateTimeVar, &QPushButton::clicked, this,
+            [this, i] { btnAddDateTimeVarClick(i); });
 
     auto* software = new QHBoxLayout;
     software->addWidget(e.software, 1);
@@ -277,9 +281,9 @@ void TDlgScannen::editKonfigNameExit(int) { auswahlFuellen(); }
 void TDlgScannen::btnScannerSoftwareClick(int i) {
     QLineEdit* target = m_edits[i].software;
     const QString start = QFileInfo(platform::ConfiguredPath(target->text())).absolutePath();
-    const QVariant picked = platform::Modal::run(QStringLiteral("OpenFile"), kHinweisSoftware, [&]() -> QVariant {
-        return QFileDialog::getOpenFileName(this, kHinweisSoftware, start);
-    });
+    const QVariant picked = platform::Modal::run(
+        QStringLiteral("OpenFile"), kHinweisSoftware,
+        [&]() -> QVariant { return QFileDialog::getOpenFileName(this, kHinweisSoftware, start); });
     if (!picked.toString().isEmpty()) target->setText(QDir::toNativeSeparators(picked.toString()));
 }
 
@@ -288,9 +292,10 @@ void TDlgScannen::btnSearchScanPathClick(int i) {
     QDir parent(platform::ConfiguredPath(target->text()));
     parent.cdUp();
     const QString start = target->text().isEmpty() ? QDir::rootPath() : parent.absolutePath();
-    const QVariant picked = platform::Modal::run(QStringLiteral("Folder"), kHinweisOrdnerButton, [&]() -> QVariant {
-        return QFileDialog::getExistingDirectory(this, kHinweisOrdnerButton, start);
-    });
+    const QVariant picked =
+        platform::Modal::run(QStringLiteral("Folder"), kHinweisOrdnerButton, [&]() -> QVariant {
+            return QFileDialog::getExistingDirectory(this, kHinweisOrdnerButton, start);
+        });
     if (!picked.toString().isEmpty()) target->setText(QDir::toNativeSeparators(picked.toString()));
 }
 
@@ -311,7 +316,8 @@ void TDlgScannen::btnStartWeiterClick() {
     }
     const KonfigEdits& e = m_edits[wahl];
     // The day's folder exists before the program starts, so that it can write into it.
-    sScanFilesFolder = ScanOrdnerLokal(ScanOrdnerDatumErsetzen(e.filesPath->text(), platform::Clock::today()));
+    sScanFilesFolder =
+        ScanOrdnerLokal(ScanOrdnerDatumErsetzen(e.filesPath->text(), platform::Clock::today()));
     ScanOrdnerSicherstellen(sScanFilesFolder);
     const QString program = platform::ConfiguredPath(e.software->text().trimmed());
     if (!program.isEmpty() && RaiseProgramStartedFlag(QFileInfo(program).fileName())) {
@@ -365,11 +371,13 @@ void TDlgScannen::dateiUmbenannt(QListWidgetItem* item) {
     const QString neu = item->text().trimmed();
     const QDir dir(m_listFolder);
     // A rename never overwrites and never leaves the folder; a refused one is undone.
-    const bool ok = !neu.isEmpty() && !neu.contains(QLatin1Char('/')) && !neu.contains(QLatin1Char('\\')) &&
-                    neu != QLatin1String(".") && neu != QLatin1String("..") && !dir.exists(neu) &&
+    const bool ok = !neu.isEmpty() && !neu.contains(QLatin1Char('/')) &&
+                    !neu.contains(QLatin1Char('\\')) && neu != QLatin1String(".") &&
+                    neu != QLatin1String("..") && !dir.exists(neu) &&
                     QFile::rename(dir.filePath(alt), dir.filePath(neu));
     if (!ok) {
-        if (neu != alt) db::ShowError(QStringLiteral("Die Datei konnte nicht umbenannt werden:\n") + neu);
+        if (neu != alt)
+            db::ShowError(QStringLiteral("Die Datei konnte nicht umbenannt werden:\n") + neu);
     }
     dateiListeAktualisieren();
 }

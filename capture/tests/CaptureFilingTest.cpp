@@ -66,14 +66,16 @@ protected:
         execAll({"INSERT INTO ~ADR (ADRNR,KURZNAME) VALUES (1,'MEIER')",
                  "INSERT INTO ~MAUFKO (AUFTRNR,ADRNR,VERANSTNAME) VALUES (100,1,'Sommerfest')"});
         state.strKurzname = QStringLiteral("KAI");
-        state.strDocDir = QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("docs"))) + QDir::separator();
-        state.sPublicFolder = QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("public"))) + QDir::separator();
+        state.strDocDir =
+            QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("docs"))) + QDir::separator();
+        state.sPublicFolder = QDir::toNativeSeparators(tempDir.filePath(QStringLiteral("public"))) +
+                              QDir::separator();
         state.strUserFile = tempDir.filePath(QStringLiteral("KAI.CFG"));
         QDir().mkpath(state.strDocDir);
         QDir().mkpath(state.sPublicFolder);
         const QSqlDatabase d = connection.database();
-        ASSERT_TRUE(state.connection.open({d.driverName(), d.databaseName(), d.hostName(), d.port(), d.userName(),
-                                           d.password(), d.connectOptions()}))
+        ASSERT_TRUE(state.connection.open({d.driverName(), d.databaseName(), d.hostName(), d.port(),
+                                           d.userName(), d.password(), d.connectOptions()}))
             << state.connection.lastError().toStdString();
         page = std::make_unique<vouchers::TBelegDoksPage>(state, host);
         state.iAdrNr = 1;
@@ -91,10 +93,12 @@ protected:
     // The stored file of the one link of that name, as bytes; empty when there is none.
     QByteArray filedFile(const QString& name, const QString& betreff) {
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~DOKUMENT WHERE D_DATEINAME=" + db::SqlStr(name) +
-                         " AND D_BETREFF=" + db::SqlStr(betreff) + " AND D_BEZUG_AUFTRNR=100 AND D_BEZUG_ADRNR=1"),
+                         " AND D_BETREFF=" + db::SqlStr(betreff) +
+                         " AND D_BEZUG_AUFTRNR=100 AND D_BEZUG_ADRNR=1"),
                   QStringLiteral("1"))
             << name.toStdString();
-        const QString folder = scalar("SELECT D_PFAD FROM ~DOKUMENT WHERE D_DATEINAME=" + db::SqlStr(name));
+        const QString folder =
+            scalar("SELECT D_PFAD FROM ~DOKUMENT WHERE D_DATEINAME=" + db::SqlStr(name));
         return readFile(documents::LocalLinkFile(folder, name));
     }
 
@@ -117,21 +121,24 @@ TEST_P(CaptureFiling, OkFilesEveryFileTheScannerLeft) {
     Erfassung erfassung(state, &mainWindow);
 
     // The user presses "Weiter", the scanner leaves two pages, then OK.
-    Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), [&](const platform::ModalRequest& r) -> QVariant {
-        static_cast<TDlgScannen*>(r.dialog)->weiterButton()->click();
-        for (const char* name : {"Seite 2.png", "Seite 1.png"}) {
-            QFile f(day + QLatin1Char('/') + QLatin1String(name));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(name);
-        }
-        return 1;
-    });
+    Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"),
+                         [&](const platform::ModalRequest& r) -> QVariant {
+                             static_cast<TDlgScannen*>(r.dialog)->weiterButton()->click();
+                             for (const char* name : {"Seite 2.png", "Seite 1.png"}) {
+                                 QFile f(day + QLatin1Char('/') + QLatin1String(name));
+                                 EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                                 f.write(name);
+                             }
+                             return 1;
+                         });
     const std::optional<QStringList> files = erfassung.scannen();
     ASSERT_TRUE(files && files->size() == 2);
     page->ScannedFilesAblegen(*files);
 
-    EXPECT_EQ(filedFile(QStringLiteral("Seite 1.png"), QStringLiteral("Datei Seite 1.png")), "Seite 1.png");
-    EXPECT_EQ(filedFile(QStringLiteral("Seite 2.png"), QStringLiteral("Datei Seite 2.png")), "Seite 2.png");
+    EXPECT_EQ(filedFile(QStringLiteral("Seite 1.png"), QStringLiteral("Datei Seite 1.png")),
+              "Seite 1.png");
+    EXPECT_EQ(filedFile(QStringLiteral("Seite 2.png"), QStringLiteral("Datei Seite 2.png")),
+              "Seite 2.png");
     EXPECT_TRUE(QDir(day).isEmpty()) << "the scans were moved";
     EXPECT_FALSE(page->panCreateLink->isVisibleTo(page.get()));
 
@@ -162,10 +169,12 @@ TEST_P(CaptureFiling, DraggedMailAndAttachmentAreFiledThroughThePanel) {
     dropOnList(mail);
     dropOnList(mail->child(0));
 
-    EXPECT_EQ(filedFile(QStringLiteral("Angebot Bühne 4711.eml"), QStringLiteral("Datei Angebot Bühne 4711.eml")),
+    EXPECT_EQ(filedFile(QStringLiteral("Angebot Bühne 4711.eml"),
+                        QStringLiteral("Datei Angebot Bühne 4711.eml")),
               mailfixtures::angebotMitPdf());
-    EXPECT_EQ(filedFile(QStringLiteral("Angebot 4711.pdf"), QStringLiteral("Datei Angebot 4711.pdf")),
-              mailfixtures::kleinesPdf());
+    EXPECT_EQ(
+        filedFile(QStringLiteral("Angebot 4711.pdf"), QStringLiteral("Datei Angebot 4711.pdf")),
+        mailfixtures::kleinesPdf());
     // Nothing stays in the staging folder.
     EXPECT_TRUE(QDir(state.sPublicFolder).isEmpty());
 }

@@ -17,7 +17,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "Aufruf: capture-shot DEMO_DIR scan|einstellungen|dateien|mail OUT.png\n");
+        std::fprintf(stderr,
+                     "Aufruf: capture-shot DEMO_DIR scan|einstellungen|dateien|mail OUT.png\n");
         return 2;
     }
     const QString demo = QString::fromLocal8Bit(argv[1]);

@@ -30,7 +30,8 @@ TEST(DemoErfassung, ScannerScriptAndMaildirWorkOnTheDemo) {
     ASSERT_EQ(folders.size(), 2);
     const QList<MailItem> inbox = client->items(client->defaultInbox().path);
     ASSERT_EQ(inbox.size(), 3);
-    EXPECT_EQ(std::count_if(inbox.begin(), inbox.end(), [](const MailItem& m) { return m.unread; }), 2);
+    EXPECT_EQ(std::count_if(inbox.begin(), inbox.end(), [](const MailItem& m) { return m.unread; }),
+              2);
     for (const MailItem& m : inbox) {
         ASSERT_EQ(m.attachments.size(), 1) << m.subject.toStdString();
         EXPECT_TRUE(m.attachments[0].fileName.endsWith(QLatin1String(".pdf")));
@@ -82,7 +83,9 @@ TEST(DemoErfassung, EveryFailingStepGivesItsMessage) {
             QFile f(dir.filePath(blocker));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-        const QString error = DemoErfassungEinrichten(dir.path(), dir.filePath(QStringLiteral("User/DEMO.CFG")));
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.blocker << ": " << error.toStdString();
+        const QString error =
+            DemoErfassungEinrichten(dir.path(), dir.filePath(QStringLiteral("User/DEMO.CFG")));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message)))
+            << c.blocker << ": " << error.toStdString();
     }
 }

@@ -7,7 +7,8 @@ namespace mailfixtures {
 
 // A tiny PDF, enough for a viewer to recognise.
 inline QByteArray kleinesPdf() {
-    return QByteArrayLiteral("%PDF-1.4\n1 0 obj<</Type/Catalog>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
+    return QByteArrayLiteral(
+        "%PDF-1.4\n1 0 obj<</Type/Catalog>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
 }
 
 inline QByteArray crlf(QByteArray text) { return text.replace("\n", "\r\n"); }
@@ -79,7 +80,8 @@ inline QByteArray htmlMitWeitergeleiteter() {
         "--m\n"
         "Content-Type: text/html; charset=utf-8\n"
         "\n"
-        "<html><style>p{}</style><body><p>Gr\xc3\xbc\xc3\x9f" "e &amp; Dank</p></body></html>\n"
+        "<html><style>p{}</style><body><p>Gr\xc3\xbc\xc3\x9f"
+        "e &amp; Dank</p></body></html>\n"
         "--m\n"
         "Content-Type: message/rfc822\n"
         "\n"

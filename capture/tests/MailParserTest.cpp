@@ -16,7 +16,8 @@ TEST(MailParser, ReadsEncodedHeadersBodyOrganisationAndAttachments) {
     EXPECT_EQ(m.senderName, QStringLiteral("Jürgen Müller"));
     EXPECT_EQ(m.subject, QStringLiteral("Angebot Bühne 4711"));
     EXPECT_EQ(m.companies, QStringLiteral("Müller Bühnentechnik GmbH"));
-    EXPECT_EQ(m.body, QStringLiteral("Sehr geehrte Damen und Herren,\nanbei unser Angebot für die Bühne."));
+    EXPECT_EQ(m.body,
+              QStringLiteral("Sehr geehrte Damen und Herren,\nanbei unser Angebot für die Bühne."));
     ASSERT_EQ(m.attachments.size(), 1);
     EXPECT_EQ(m.attachments[0].fileName, QStringLiteral("Angebot 4711.pdf"));
     EXPECT_EQ(m.attachments[0].bytes, mailfixtures::kleinesPdf());
@@ -25,7 +26,8 @@ TEST(MailParser, ReadsEncodedHeadersBodyOrganisationAndAttachments) {
 }
 
 TEST(MailParser, MessageClassesAndOddMails) {
-    EXPECT_EQ(ParseMail(mailfixtures::besprechung()).messageClass, QStringLiteral("IPM.Schedule.Meeting.Request"));
+    EXPECT_EQ(ParseMail(mailfixtures::besprechung()).messageClass,
+              QStringLiteral("IPM.Schedule.Meeting.Request"));
     EXPECT_TRUE(ParseMail(mailfixtures::besprechung()).attachments.isEmpty());
 
     const MailItem html = ParseMail(mailfixtures::htmlMitWeitergeleiteter());
@@ -48,11 +50,11 @@ TEST(MailboxName, ModifiedUtf7) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"INBOX", "INBOX"},          {"Entw&APw-rfe", "Entwürfe"},
-        {"Gr&APwA3w-e", "Grüße"},    {"A&-B", "A&B"},
-        {"kaputt&AP", "kaputt&AP"},  {"&Jjo-", "☺"},
+        {"INBOX", "INBOX"}, {"Entw&APw-rfe", "Entwürfe"}, {"Gr&APwA3w-e", "Grüße"},
+        {"A&-B", "A&B"},    {"kaputt&AP", "kaputt&AP"},   {"&Jjo-", "☺"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeMailboxName(c.in), QString::fromUtf8(c.out)) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeMailboxName(c.in), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(MailListe, DraggedMailsAndAttachmentsCarryTheirBytes) {

@@ -1,23 +1,22 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "MailFixtures.h"
 #include "WaitFor.h"
@@ -54,7 +53,10 @@ MailKonto imapKonto(const QString& user, const QString& password = QStringLitera
 QString freshUser() {
     static int n = 0;
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("%1-%2-%3").arg(QString::fromLatin1(info->name()).toLower()).arg(getpid()).arg(++n);
+    return QStringLiteral("%1-%2-%3")
+        .arg(QString::fromLatin1(info->name()).toLower())
+        .arg(getpid())
+        .arg(++n);
 }
 
 MailClientFactory factoryFor(const MailKonto& konto) {
@@ -76,7 +78,8 @@ QStringList topNames(const QTreeWidget* tree) {
 class DovecotTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (dovecotPort() == 0) GTEST_SKIP() << "kein Dovecot-Testserver (ctest-Fixture capture_dovecot)";
+        if (dovecotPort() == 0)
+            GTEST_SKIP() << "kein Dovecot-Testserver (ctest-Fixture capture_dovecot)";
     }
 };
 
@@ -217,7 +220,8 @@ TEST_F(DovecotTest, WrongPasswordTlsStoppedAndSilentServersGiveTheirMessagesInTi
         EXPECT_LT(clock.elapsed(), (c.konto.zeitlimitSekunden + 5) * 1000) << c.name;
         const QStringList got = lines(window.ausgabe());
         ASSERT_EQ(got.size(), 1) << c.name << ": " << got.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(got[0].contains(QString::fromUtf8(c.message))) << c.name << ": " << got[0].toStdString();
+        EXPECT_TRUE(got[0].contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << got[0].toStdString();
     }
     ::close(silent);
 }
@@ -225,13 +229,16 @@ TEST_F(DovecotTest, WrongPasswordTlsStoppedAndSilentServersGiveTheirMessagesInTi
 TEST(MaildirMailClient, FoldersFlagsAndMailsOfALocalMaildir) {
     QTemporaryDir dir;
     const QString root = dir.filePath(QStringLiteral("Maildir"));
-    for (const QString& folder : {QString(), QStringLiteral("/.Archiv"), QStringLiteral("/.Archiv.2017"),
-                                  QStringLiteral("/.Entw&APw-rfe")})
-        for (const char* sub : {"cur", "new", "tmp"}) QDir().mkpath(root + folder + QLatin1Char('/') + QLatin1String(sub));
+    for (const QString& folder :
+         {QString(), QStringLiteral("/.Archiv"), QStringLiteral("/.Archiv.2017"),
+          QStringLiteral("/.Entw&APw-rfe")})
+        for (const char* sub : {"cur", "new", "tmp"})
+            QDir().mkpath(root + folder + QLatin1Char('/') + QLatin1String(sub));
     writeFile(root + QStringLiteral("/cur/1488719220.M1.host:2,S"), mailfixtures::gelesen());
     writeFile(root + QStringLiteral("/cur/1488719221.M2.host:2,"), mailfixtures::besprechung());
     writeFile(root + QStringLiteral("/new/1488719222.M3.host"), mailfixtures::angebotMitPdf());
-    writeFile(root + QStringLiteral("/.Archiv.2017/cur/1488719223.M4.host:2,RS"), mailfixtures::gelesen());
+    writeFile(root + QStringLiteral("/.Archiv.2017/cur/1488719223.M4.host:2,RS"),
+              mailfixtures::gelesen());
 
     MaildirMailClient client(root);
     const QList<MailFolder> folders = client.folders();
@@ -252,16 +259,19 @@ TEST(MaildirMailClient, FoldersFlagsAndMailsOfALocalMaildir) {
     EXPECT_EQ(client.items(QStringLiteral(".Archiv.2017")).size(), 1);
 
     // Only folders of this Maildir can be opened.
-    for (const QString& bad : {QStringLiteral("../x"), QStringLiteral(".Fehlt"), QStringLiteral("/etc")})
+    for (const QString& bad :
+         {QStringLiteral("../x"), QStringLiteral(".Fehlt"), QStringLiteral("/etc")})
         EXPECT_THROW(client.items(bad), MailError) << bad.toStdString();
     EXPECT_THROW(MaildirMailClient(dir.filePath(QStringLiteral("fehlt"))).folders(), MailError);
 }
 
 TEST(TDlgOutlookMails, DesktopFilesDroppedOnTheListAddTheirPaths) {
-    TDlgOutlookMails window([] { return std::make_unique<MaildirMailClient>(QStringLiteral("/nicht/da")); },
-                            QString(), 5);
+    TDlgOutlookMails window(
+        [] { return std::make_unique<MaildirMailClient>(QStringLiteral("/nicht/da")); }, QString(),
+        5);
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.pdf")), QUrl::fromLocalFile(QStringLiteral("/tmp/c.txt"))});
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.pdf")),
+                  QUrl::fromLocalFile(QStringLiteral("/tmp/c.txt"))});
     QWidget* target = window.ausgabe()->viewport();
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
@@ -269,7 +279,8 @@ TEST(TDlgOutlookMails, DesktopFilesDroppedOnTheListAddTheirPaths) {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(lines(window.ausgabe()), (QStringList{QStringLiteral("/tmp/a b.pdf"), QStringLiteral("/tmp/c.txt")}));
+    EXPECT_EQ(lines(window.ausgabe()),
+              (QStringList{QStringLiteral("/tmp/a b.pdf"), QStringLiteral("/tmp/c.txt")}));
 }
 
 TEST(TDlgOutlookMails, NoMailboxSetUpIsSaidInTheList) {
@@ -288,20 +299,22 @@ TEST(TDlgOutlookMails, PostfachSetsUpTheMailboxOfTheSettingsFile) {
     QTemporaryDir dir;
     const QString userFile = dir.filePath(QStringLiteral("KAI.CFG"));
     const QString root = dir.filePath(QStringLiteral("Maildir"));
-    for (const char* sub : {"cur", "new", "tmp"}) QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
+    for (const char* sub : {"cur", "new", "tmp"})
+        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
     writeFile(root + QStringLiteral("/new/1488719222.M3.host"), mailfixtures::angebotMitPdf());
 
     TDlgOutlookMails window(userFile);
     ASSERT_FALSE(window.postfachButton()->isHidden());
     QSignalSpy mails(&window, &TDlgOutlookMails::mailsGeladen);
-    platform::Modal::expectHandler(QStringLiteral("Dialog:TDlgPostfach"), [&](const platform::ModalRequest& r) -> QVariant {
-        auto* dlg = static_cast<TDlgPostfach*>(r.dialog);
-        dlg->editServer->setText(QStringLiteral("imap.example.de"));
-        dlg->editBenutzer->setText(QStringLiteral("kai"));
-        dlg->editPasswort->setText(QStringLiteral("Geheim ä"));
-        dlg->editMaildir->setText(root);
-        return 1;
-    });
+    platform::Modal::expectHandler(QStringLiteral("Dialog:TDlgPostfach"),
+                                   [&](const platform::ModalRequest& r) -> QVariant {
+                                       auto* dlg = static_cast<TDlgPostfach*>(r.dialog);
+                                       dlg->editServer->setText(QStringLiteral("imap.example.de"));
+                                       dlg->editBenutzer->setText(QStringLiteral("kai"));
+                                       dlg->editPasswort->setText(QStringLiteral("Geheim ä"));
+                                       dlg->editMaildir->setText(root);
+                                       return 1;
+                                   });
     window.postfachButton()->click();
     ASSERT_TRUE(mails.wait(10000));
     EXPECT_EQ(window.ordnerFeld()->text(), root);

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -7,26 +11,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
-#include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <QUrl>
 
 #include "WaitFor.h"
 #include "app/AppState.h"
 #include "capture/DlgScannenSettings.h"
 #include "capture/Erfassung.h"
-#include "capture/TDlgOutlookMails.h"
 #include "capture/ProgramStartedFlag.h"
 #include "capture/ScanOrdner.h"
+#include "capture/TDlgOutlookMails.h"
 #include "capture/TDlgScannen.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
@@ -79,7 +78,8 @@ TEST(ScanOrdner, DatePlaceholdersAreReplacedExactlyAsWritten) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScanOrdnerDatumErsetzen(QString::fromUtf8(c.folder), date), QString::fromUtf8(c.expected))
+        EXPECT_EQ(ScanOrdnerDatumErsetzen(QString::fromUtf8(c.folder), date),
+                  QString::fromUtf8(c.expected))
             << c.folder;
 }
 
@@ -144,7 +144,8 @@ TEST(TDlgScannen, FreshSettingsOpenThePanelAndWeiterWithoutChoiceWarns) {
     EXPECT_TRUE(dlg.hinweis()->text().startsWith(QLatin1String("Scannen Sie das/die Dokument(e)")));
     EXPECT_EQ(dlg.geometry(), QRect(10, 10, 1100, 800));
 
-    Modal::expect(QStringLiteral("MsgBox"), 1, QStringLiteral("Bitte eine Konfiguration auswählen!"));
+    Modal::expect(QStringLiteral("MsgBox"), 1,
+                  QStringLiteral("Bitte eine Konfiguration auswählen!"));
     dlg.weiterButton()->click();
     EXPECT_TRUE(platform::Shell::recorded().contains(QStringLiteral("beep")));
     EXPECT_EQ(dlg.seiten()->currentIndex(), 0);
@@ -198,7 +199,8 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     QTemporaryDir dir;
     const QString userFile = dir.filePath(QStringLiteral("TEST.CFG"));
     QDir(dir.path()).mkdir(QStringLiteral("scan"));
-    const QString program = dir.filePath(QStringLiteral("einmal-%1.sh").arg(QCoreApplication::applicationPid()));
+    const QString program =
+        dir.filePath(QStringLiteral("einmal-%1.sh").arg(QCoreApplication::applicationPid()));
     writeKonfig(userFile, 1, program, QStringLiteral("-x \"zwei Worte\""),
                 dir.filePath(QStringLiteral("scan")) + QStringLiteral("\\[JJJJ]-[mm]-[dd]"));
     platform::Clock::setFixed(QDateTime(QDate(2017, 3, 5), QTime(14, 7)));
@@ -212,7 +214,8 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     EXPECT_EQ(dlg.pfad()->text(), day);
     EXPECT_TRUE(QDir(day).exists());  // created, so the program can write into it
     EXPECT_EQ(dlg.seiten()->currentIndex(), 1);
-    EXPECT_EQ(startsRecorded(), QStringList{QStringLiteral("start:") + program + QStringLiteral(" -x zwei Worte")});
+    EXPECT_EQ(startsRecorded(),
+              QStringList{QStringLiteral("start:") + program + QStringLiteral(" -x zwei Worte")});
     EXPECT_TRUE(dlg.scanFiles().isEmpty());
 
     touch(day + QStringLiteral("/b.pdf"));
@@ -223,15 +226,16 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     EXPECT_EQ(dlg.seiten()->currentIndex(), 0);
     dlg.weiterButton()->click();
     EXPECT_EQ(startsRecorded().size(), 1) << "the second Weiter starts nothing";
-    const QStringList expected{day + QStringLiteral("/.versteckt.pdf"), day + QStringLiteral("/A.pdf"),
-                               day + QStringLiteral("/b.pdf")};
+    const QStringList expected{day + QStringLiteral("/.versteckt.pdf"),
+                               day + QStringLiteral("/A.pdf"), day + QStringLiteral("/b.pdf")};
     EXPECT_EQ(dlg.scanFiles(), expected);
     ASSERT_EQ(dlg.dateiListe()->count(), 3);
     EXPECT_EQ(dlg.dateiListe()->item(1)->text(), QStringLiteral("A.pdf"));
 
     // Dragged out of the list, the files go as files.
     QListWidget* list = dlg.dateiListe();
-    std::unique_ptr<QMimeData> drag(list->model()->mimeData({list->model()->index(1, 0), list->model()->index(2, 0)}));
+    std::unique_ptr<QMimeData> drag(
+        list->model()->mimeData({list->model()->index(1, 0), list->model()->index(2, 0)}));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->urls(), (QList<QUrl>{QUrl::fromLocalFile(day + QStringLiteral("/A.pdf")),
                                          QUrl::fromLocalFile(day + QStringLiteral("/b.pdf"))}));
@@ -274,7 +278,8 @@ TEST(TDlgScannen, RealScannerProgramWritesIntoTheDaysFolder) {
     const QString day = dir.filePath(QStringLiteral("scan/2017_03_05"));
     const QString userFile = dir.filePath(QStringLiteral("TEST.CFG"));
     writeKonfig(userFile, 0, scanimage,
-                QStringLiteral("-d test --format=png --resolution 75 -o ") + day + QStringLiteral("/scan1.png"),
+                QStringLiteral("-d test --format=png --resolution 75 -o ") + day +
+                    QStringLiteral("/scan1.png"),
                 dir.filePath(QStringLiteral("scan")) + QStringLiteral("\\{YYYY}_{MM}_{DD}"));
 
     platform::Shell::setRecording(false);
@@ -287,7 +292,8 @@ TEST(TDlgScannen, RealScannerProgramWritesIntoTheDaysFolder) {
     EXPECT_TRUE(WaitFor(
         [&] {
             QFile f(page);
-            return f.open(QIODevice::ReadOnly) && f.readAll().endsWith(QByteArray::fromHex("49454e44ae426082"));
+            return f.open(QIODevice::ReadOnly) &&
+                   f.readAll().endsWith(QByteArray::fromHex("49454e44ae426082"));
         },
         30000));
     EXPECT_TRUE(WaitFor([&] { return dlg.dateiListe()->count() == 1; }, 10000));
@@ -317,8 +323,8 @@ TEST(Erfassung, ScanHandsOverTheFolderFilesOnlyAfterOk) {
     Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(2));
     EXPECT_FALSE(erfassung.scannen().has_value());
     Modal::expectHandler(QStringLiteral("Dialog:TDlgScannen"), weiterDann(1));
-    EXPECT_EQ(erfassung.scannen(),
-              (QStringList{folder + QStringLiteral("/Seite 1.pdf"), folder + QStringLiteral("/Seite 2.pdf")}));
+    EXPECT_EQ(erfassung.scannen(), (QStringList{folder + QStringLiteral("/Seite 1.pdf"),
+                                                folder + QStringLiteral("/Seite 2.pdf")}));
     // An empty folder hands over nothing.
     QFile::remove(folder + QStringLiteral("/Seite 1.pdf"));
     QFile::remove(folder + QStringLiteral("/Seite 2.pdf"));
