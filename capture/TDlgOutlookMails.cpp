@@ -108,7 +108,8 @@ void TDlgOutlookMails::FormCreate() {
     btnPostfach->setToolTip(QStringLiteral("IMAP-Server oder Maildir-Ordner einstellen"));
     btnPostfach->setVisible(false);
     connect(btnPostfach, &QPushButton::clicked, this, &TDlgOutlookMails::btnPostfachClick);
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
+    // By mouse or keys, the chosen folder's mails are listed.
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ordnerGewaehlt(item); });
 
     auto* hinweis = new QLabel(QStringLiteral("Ziehen Sie eine Mail oder einen Anhang auf die "
@@ -191,11 +192,8 @@ void TDlgOutlookMails::ordnerBaumFuellen(const QList<MailFolder>& folders) {
     TreeView1->clear();
     for (const MailFolder& f : folders) addFolder(nullptr, TreeView1, f);
     TreeView1->expandAll();
-    // The inbox is shown first.
-    if (QTreeWidgetItem* first = TreeView1->topLevelItem(0)) {
-        TreeView1->setCurrentItem(first);
-        ordnerGewaehlt(first);
-    }
+    // The inbox is shown first (the tree has no current folder after clearing).
+    if (QTreeWidgetItem* first = TreeView1->topLevelItem(0)) TreeView1->setCurrentItem(first);
 }
 
 void TDlgOutlookMails::ordnerGewaehlt(QTreeWidgetItem* item) {

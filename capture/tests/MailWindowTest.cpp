@@ -157,7 +157,7 @@ TEST_F(DovecotTest, FolderTreeOnceAfterTwoShowingsAndTheChosenFolderIsListed) {
     ASSERT_EQ(window.mailListe()->topLevelItemCount(), 1);
     EXPECT_EQ(window.mailListe()->topLevelItem(0)->text(0), QStringLiteral("Lieferschein 815"));
     mails.clear();
-    emit baum->itemClicked(archiv[0]->child(0), 0);
+    baum->setCurrentItem(archiv[0]->child(0));
     ASSERT_TRUE(mails.wait(20000));
     ASSERT_EQ(window.mailListe()->topLevelItemCount(), 1);
     QTreeWidgetItem* angebot = window.mailListe()->topLevelItem(0);
