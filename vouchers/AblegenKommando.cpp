@@ -7,14 +7,13 @@
 #include "BelegAblage.h"
 #include "app/AppState.h"
 #include "app/CurrentRecord.h"
+#include "app/Login.h"
 #include "app/Params.h"
 #include "app/PasswordCodec.h"
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
-#include "platform/IniFile.h"
-#include "platform/PathMapping.h"
 #include "platform/Paths.h"
 
 namespace vouchers {
@@ -34,7 +33,8 @@ QString oneLine(const QString& text)
     return line.simplified();
 }
 
-// The silent login of the program's start, without a window: false with the message.
+// The silent login of the program's start, without a window (whose messages would wait for
+// a click nobody gives): false with the message.
 bool anmelden(app::AppState& s, QString& fehler)
 {
     if (s.strKurzname.isEmpty() || s.strPasswort.isEmpty()) {
@@ -47,7 +47,7 @@ bool anmelden(app::AppState& s, QString& fehler)
         fehler = QStringLiteral("Falsche Anmeldung! Bitte Kurznamen überprüfen!");
     } else {
         s.qry1.first();
-        ok = db::FieldStr(s.qry1, QStringLiteral("Passwort")) == app::EncodePassword(s.strPasswort);
+        ok = app::StoredPassword(s.qry1) == app::EncodePassword(s.strPasswort);
         if (ok)
             s.strKurzname = db::FieldStr(s.qry1, QStringLiteral("Kurzname")).left(10);
         else
@@ -91,7 +91,6 @@ int RunAblegenCommand(const QStringList& arguments, const QString& programFolder
         err << oneLine(fatal) << Qt::endl;
         return kKeinStart;
     }
-    platform::SetPathMappings(platform::ReadPathMappings(platform::IniFile(s.strIniFile)));
     const app::CurrentRecord record = app::CurrentRecordOf(s);
     if (!anyRecord(record)) {
         err << QStringLiteral("Kein Datensatz angegeben: Bitte einen der Schalter /ADRNR=, /AUFTRNR=, /RECHNR=, "

@@ -203,7 +203,7 @@ bool CreateLinkPanel::btnListBoxFilesOKClick()
         bool anyFiled = false;
         std::optional<platform::HourglassGuard> hourglass(std::in_place);
         QString problem;
-        if (!ablage.vorbereiten(record, false, problem)) {
+        if (!ablage.vorbereiten(record, true, problem)) {
             hourglass.reset();
             db::MsgBox(QStringLiteral("[s]"), {problem}, db::MsgButtons::Ok, db::MsgKind::Error);
             return false;

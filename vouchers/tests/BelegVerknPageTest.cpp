@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 #include "FileFaults.h"
 #include "PageTestSupport.h"
@@ -25,6 +26,7 @@
 #include "platform/Shell.h"
 #include "search/TDlgSuchenUniversal.h"
 #include "vouchers/BelegNummernPanel.h"
+#include "vouchers/BelegPreviewPane.h"
 #include "vouchers/CreateLinkPanel.h"
 #include "vouchers/DropInhalte.h"
 #include "vouchers/TreeNodes.h"
@@ -616,7 +618,6 @@ TEST_P(BelegVerknPage, PrintScanAndMailGoThroughTheMainWindowOrSayTheyAreMissing
     page->btnBelegeNeuAusOutlookClick();
     EXPECT_TRUE(Modal::unusedAnswers().isEmpty());
 
-    QSignalSpy print(page.get(), &TBelegDoksPage::gridPrintRequested);
     QSignalSpy scan(page.get(), &TBelegDoksPage::scanRequested);
     QSignalSpy mail(page.get(), &TBelegDoksPage::mailWindowRequested);
     app::DataGrid* printed = nullptr;
@@ -629,6 +630,23 @@ TEST_P(BelegVerknPage, PrintScanAndMailGoThroughTheMainWindowOrSayTheyAreMissing
     EXPECT_EQ(printed, page->grdBelege);
     EXPECT_EQ(scan.count(), 1);
     EXPECT_EQ(mail.count(), 1);
+}
+
+TEST_P(BelegVerknPage, PrintWithThePreviewFocusedPrintsTheShownDocument)
+{
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    page->chkVorschau->setChecked(true);
+    Modal::expect(kMsg, db::mrOk, "Anfrage.txt");  // the first row's file is missing on purpose
+    showAll(kOrder200);
+    ASSERT_NE(page->WebBrowserBelege(), nullptr);
+    page->WebBrowserBelege()->setFocus();
+    QCoreApplication::processEvents();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !page->previewPane()->isAncestorOf(focus)) GTEST_SKIP() << "no keyboard focus on this platform";
+    Modal::expect("Dialog:QPrintDialog", 2);  // the printer choice, cancelled
+    page->popDokBelegeDruckenClick();
+    EXPECT_TRUE(Modal::unusedAnswers().isEmpty());
 }
 
 TEST_P(BelegVerknPage, OpenDocumentAndFolderGoToTheShell)
