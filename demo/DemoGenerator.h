@@ -10,6 +10,12 @@ namespace demo {
 struct DemoOptions {
     DbKind kind = DbKind::SQLite;
     QString docDir;  // document folder: parameter Dokumente/Pfad and home of the files
+    // The document folder as the links and the parameter store it, as a Windows workstation
+    // names it (for example "S:\Dokumente"); empty: docDir itself.
+    QString storedDocDir;
+    // The installation stores Windows paths ("S:\Dokumente\...") and maps them to its own
+    // folder in the configuration file's section Pfadzuordnung.
+    bool windowsPaths = false;
     int contacts = 60;
     int articles = 120;
     int articleLinks = 200;  // rows of the article link table

@@ -24,6 +24,16 @@ public:
     {
     }
 
+    // A folder below the document folder as the links store it: below the stored document
+    // folder, "\" between the levels, when the installation stores Windows paths.
+    QString stored(const QString& folder) const
+    {
+        if (g_.opt.storedDocDir.isEmpty() || !folder.startsWith(docDir_)) return folder;
+        QString rest = folder.mid(docDir_.size());
+        rest.replace(QDir::separator(), QLatin1Char('\\'));
+        return g_.opt.storedDocDir + rest;
+    }
+
     // The folder for a relative path with "\" between levels, ending with the separator.
     QString folder(const QString& relative) const
     {
@@ -38,7 +48,7 @@ public:
     QPair<QString, QString> place(const QString& folder, const QString& baseName, const QString& ext,
                                   const QString& title, const QDate& date, bool missing)
     {
-        if (missing) return {folder, baseName + kMissingMark + '.' + ext};
+        if (missing) return {stored(folder), baseName + kMissingMark + '.' + ext};
         if (written_ >= g_.opt.maxFiles && !pool_.isEmpty()) return pool_[next_++ % pool_.size()];
 
         QString name = baseName + '.' + ext;
@@ -50,7 +60,7 @@ public:
             !WriteDemoFile(folder + name, title, quint32(g_.rng.next()), QDateTime(date, QTime(10, 30)))) {
             failed_ = folder + name;
         }
-        pool_.push_back({folder, name});
+        pool_.push_back({stored(folder), name});
         return pool_.back();
     }
 

@@ -24,8 +24,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption userOption("user", "MariaDB-Benutzer.", "U", "root");
     const QCommandLineOption passwordOption("password", "MariaDB-Passwort.", "P");
     const QCommandLineOption databaseOption("database", "MariaDB-Datenbank.", "NAME", "dornat");
+    const QCommandLineOption windowsOption(
+        "windows-pfade", "Verknüpfungen mit Laufwerksbuchstaben (S:\\Dokumente\\...) speichern, wie "
+                         "Windows-Arbeitsplätze sie schreiben; DORNAT.INI ordnet S:\\ dem Installationsordner zu.");
     parser.addOptions({dirOption, linksOption, forceOption, seedOption, mariaOption, userOption,
-                       passwordOption, databaseOption});
+                       passwordOption, databaseOption, windowsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -53,6 +56,7 @@ int main(int argc, char* argv[])
         options.incomingInvoices *= vouchers;
     }
     if (parser.isSet(seedOption)) options.seed = parser.value(seedOption).toUInt();
+    options.windowsPaths = parser.isSet(windowsOption);
 
     QElapsedTimer timer;
     timer.start();

@@ -34,7 +34,8 @@ bool GenerateParameters(Generation& g)
 {
     auto b = g.batch("KELPARAM", {"PARAMNAME", "PARAMVARIANTE", "PARAMTEXT1"});
     const QList<QStringList> rows{
-        {"Dokumente", "Pfad", QDir::toNativeSeparators(QDir::cleanPath(g.opt.docDir))},
+        {"Dokumente", "Pfad",
+         g.opt.storedDocDir.isEmpty() ? QDir::toNativeSeparators(QDir::cleanPath(g.opt.docDir)) : g.opt.storedDocDir},
         {"DOKUMENTE", "ORDNER_AUFTR", kTemplateAuftr},
         {"DOKUMENTE", "ORDNER_FAKT", kTemplateFakt},
         {"DOKUMENTE", "ORDNER_BEST", kTemplateBest},

@@ -24,11 +24,16 @@ bool Fail(QString* error, const QString& message)
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(QDir::cleanPath(path)); }
 
-bool WriteIni(const QString& dir, const QStringList& options, QString* error)
+// The drive the Windows workstations of a demo with Windows paths see the installation as.
+const QString kWindowsDrive = QStringLiteral("S:\\");
+
+bool WriteIni(const QString& dir, const QStringList& options, bool windowsPaths, QString* error)
 {
     QStringList lines{"[Path]", "Prog=" + Native(dir), "User=" + Native(dir + "/User"),
                       "Update=" + Native(dir + "/Update"), "", "[Options]"};
     lines << options;
+    // Stored "S:\..." paths are this installation's folder on this machine.
+    if (windowsPaths) lines << "" << "[Pfadzuordnung]" << kWindowsDrive + "=" + Native(dir) + QDir::separator();
     QFile file(dir + "/DORNAT.INI");
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Fail(error, "DORNAT.INI konnte nicht geschrieben werden: " + file.errorString());
@@ -119,6 +124,7 @@ bool CreateDemoInstallation(const QString& dirIn, const DemoOptions& optionsIn, 
     DemoOptions options = optionsIn;
     options.kind = DbKind::SQLite;
     options.docDir = dir + "/Dokumente";
+    if (options.windowsPaths) options.storedDocDir = kWindowsDrive + "Dokumente";
     const QString name = UniqueConnectionName();
     bool ok = false;
     {
@@ -131,7 +137,7 @@ bool CreateDemoInstallation(const QString& dirIn, const DemoOptions& optionsIn, 
     return ok && WriteIni(dir,
                           {"Database=DEMO", "DatabaseDriverName=SQLITE", "DatabaseName=dornat.sqlite",
                            "UseSQLUser=0"},
-                          error);
+                          options.windowsPaths, error);
 }
 
 bool CreateMariaDbDemoInstallation(const QString& dirIn, const MariaDbServer& server,
@@ -144,6 +150,7 @@ bool CreateMariaDbDemoInstallation(const QString& dirIn, const MariaDbServer& se
     DemoOptions options = optionsIn;
     options.kind = DbKind::MariaDB;
     options.docDir = dir + "/Dokumente";
+    if (options.windowsPaths) options.storedDocDir = kWindowsDrive + "Dokumente";
     const QString name = UniqueConnectionName();
     if (!OpenMariaDb(server, name, true, error)) return false;
     bool ok = false;
@@ -165,7 +172,7 @@ bool CreateMariaDbDemoInstallation(const QString& dirIn, const MariaDbServer& se
                            QStringLiteral("DatabaseServerName=%1:%2").arg(server.host).arg(server.port),
                            "DatabaseName=" + server.database, "DatabaseUser=" + server.user,
                            "DatabasePW=" + server.password, "UseSQLUser=1"},
-                          error);
+                          options.windowsPaths, error);
 }
 
 }  // namespace demo

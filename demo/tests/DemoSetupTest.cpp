@@ -61,6 +61,51 @@ TEST(DemoSetup, ExistingDatabaseIsReplacedOnlyWithForce)
     EXPECT_TRUE(QFile::exists(dir.filePath("DORNAT.INI")));
 }
 
+// Links as the Windows workstations store them, and the mapping that finds their files here.
+TEST(DemoSetup, WindowsPathsAreStoredWithADriveLetterAndMapped)
+{
+    QTemporaryDir dir;
+    DemoOptions options;
+    options.documentLinks = 80;
+    options.windowsPaths = true;
+    QString error;
+    ASSERT_TRUE(CreateDemoInstallation(dir.path(), options, &error)) << error.toStdString();
+
+    QFile iniFile(dir.filePath("DORNAT.INI"));
+    ASSERT_TRUE(iniFile.open(QIODevice::ReadOnly));
+    const QString ini = QString::fromUtf8(iniFile.readAll());
+    const QString mapping = "[Pfadzuordnung]\r\nS:\\=" + QDir::toNativeSeparators(dir.path()) + QDir::separator() + "\r\n";
+    EXPECT_TRUE(ini.contains(mapping)) << ini.toStdString();
+
+    // "S:\" stands for the installation folder: every stored folder lies below S:\Dokumente\,
+    // with "\" between its levels, and names its file there (unless left out on purpose).
+    const auto local = [&](QString stored) {
+        return dir.path() + "/" + stored.mid(3).replace('\\', '/');
+    };
+    int files = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "demo-windows-check");
+        db.setDatabaseName(dir.filePath("dornat.sqlite"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("SELECT PARAMTEXT1 FROM KELPARAM WHERE PARAMNAME='Dokumente'") && query.next());
+        EXPECT_EQ(query.value(0).toString(), "S:\\Dokumente");
+        ASSERT_TRUE(query.exec("SELECT D_PFAD, D_DATEINAME FROM DOKUMENT WHERE D_PFAD <> '' "
+                               "UNION ALL SELECT PFADNAME, DATEINAME FROM MARTBILD"));
+        while (query.next()) {
+            const QString pfad = query.value(0).toString();
+            const QString name = query.value(1).toString();
+            EXPECT_TRUE(pfad.startsWith("S:\\Dokumente\\") && pfad.endsWith('\\') && !pfad.contains('/'))
+                << pfad.toStdString();
+            if (name.contains("_entfernt")) continue;
+            EXPECT_TRUE(QFile::exists(local(pfad + name))) << (pfad + name).toStdString();
+            ++files;
+        }
+    }
+    QSqlDatabase::removeDatabase("demo-windows-check");
+    EXPECT_GT(files, 100);
+}
+
 TEST(DemoSetup, MariaDbSettingsAreParsedWithDefaults)
 {
     EXPECT_FALSE(ParseMariaDbServer("").has_value());
