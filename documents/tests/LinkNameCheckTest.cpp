@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include "db/SqlLiterals.h"
+#include "documents/LinkColumns.h"
 #include "documents/LinkNameCheck.h"
+#include "testsupport/DatabaseTest.h"
 #include "testsupport/QtPrinters.h"
 
 using namespace documents;
@@ -108,3 +110,23 @@ TEST(RealPathInside, FollowsLinksOfTheExistingParts)
     EXPECT_FALSE(RealPathInside(QString(), docs));
 }
 #endif
+
+// The widths come from the database where it declares them; the suite's widths otherwise.
+class LinkColumnsDb : public testsupport::DatabaseTest {};
+
+TEST_P(LinkColumnsDb, WidthsAsTheDatabaseDeclaresThem)
+{
+    EXPECT_EQ(ArticleLinkColumns(connection).nameWidth, 100);
+    EXPECT_EQ(ArticleLinkColumns(connection).folderWidth, 200);
+    EXPECT_EQ(DocumentLinkColumns(connection).nameWidth, 200);
+    EXPECT_EQ(DeclaredTextWidth(connection, QStringLiteral("DOKUMENT"), QStringLiteral("D_BETREFF"), 1), 200);
+    EXPECT_EQ(DeclaredTextWidth(connection, QStringLiteral("DOKUMENT"), QStringLiteral("GIBTESNICHT"), 77), 77);
+    EXPECT_EQ(DeclaredTextWidth(connection, QStringLiteral("FEHLT"), QStringLiteral("X"), 77), 77);
+    // A suite whose columns are wider gets the wider limit.
+    exec(isMariaDb() ? QStringLiteral("ALTER TABLE ~MARTBILD MODIFY DATEINAME VARCHAR(180)")
+                     : QStringLiteral("CREATE TABLE BREIT (DATEINAME VARCHAR(180))"));
+    const QString table = isMariaDb() ? QStringLiteral("MARTBILD") : QStringLiteral("BREIT");
+    EXPECT_EQ(DeclaredTextWidth(connection, table, QStringLiteral("DATEINAME"), 100), 180);
+}
+
+TOLVANA_DATABASE_TEST_SUITE(LinkColumnsDb);
