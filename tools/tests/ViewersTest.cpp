@@ -14,6 +14,7 @@
 #include "documents/BrowserView.h"
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "tools/TDlgDokView.h"
 #include "tools/TDlgWebBrowser.h"
 
@@ -89,6 +90,27 @@ TEST(TDlgDokView, ShowsAPdfThenAnImageInTheSameWindow) {
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_EQ(viewer.dateiname(), png);
 }
+
+#ifndef Q_OS_WIN
+// A path as another workstation stores it is shown from where this machine has the file.
+TEST(TDlgDokView, ShowsAStoredWindowsPathThroughThePathMapping) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Dokumente/4711"));
+    const QString page = writeText(dir.filePath(QStringLiteral("Dokumente/4711/Plan.html")),
+                                   QStringLiteral("<html><body><h1>Plan</h1></body></html>"));
+    platform::SetPathMappings({{QStringLiteral("S:\\"), dir.path()}});
+    struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
+
+    TDlgDokView viewer;
+    QSignalSpy loaded(viewer.browser(), &QWebEngineView::loadFinished);
+    const QString stored = QStringLiteral("S:\\Dokumente\\4711\\Plan.html");
+    viewer.showDocument(stored);
+    EXPECT_EQ(viewer.dateiname(), stored);
+    ASSERT_TRUE(waitLoaded(viewer.browser(), loaded));
+    EXPECT_EQ(viewer.browser()->url(), QUrl::fromLocalFile(page));
+    viewer.hide();
+}
+#endif
 
 class WebBrowserHistory : public testing::Test {
 protected:
