@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
+#include <QProcess>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "PageTestSupport.h"
 #include "app/DataGrid.h"
 #include "app/TDlgInputPara.h"
+#include "db/DbError.h"
 #include "db/Messages.h"
 #include "db/Query.h"
 #include "db/QueryOps.h"
@@ -435,6 +437,36 @@ TEST_P(TArtikelPageTest, LinksOfAWindowsWorkstationThroughThePathMapping)
     page->btnArtikelVerknAendernClick();
     EXPECT_EQ(scalar("SELECT PFADNAME FROM ~MARTBILD WHERE ARTNR='K-2' AND LFDNR=3"), "S:\\Dokumente\\4711\\");
     EXPECT_EQ(scalar("SELECT DATEINAME FROM ~MARTBILD WHERE ARTNR='K-2' AND LFDNR=3"), "plan.pdf");
+}
+
+// Each step of a rename may fail: the file system refuses, or the link cannot follow.
+TEST_P(TArtikelPageTest, RenameOfAMappedLinkFailsCleanlyAtEachStep)
+{
+    const QString laufwerk = QDir(tempDir.path()).filePath(QStringLiteral("laufwerk-s")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(laufwerk + "Bilder"));
+    platform::SetPathMappings({{QStringLiteral("S:\\"), laufwerk}});
+    struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
+    QFile(laufwerk + "Bilder/kabel.png").open(QIODevice::WriteOnly);
+    exec(QStringLiteral("INSERT INTO ~MARTBILD (ARTNR,LFDNR,DATEINAME,PFADNAME,TEXT) VALUES ('K-1',1,'kabel.png',%1,'')")
+             .arg(db::SqlStr(QStringLiteral("S:\\Bilder\\"))));
+    searchFor(QStringLiteral("K-1"));
+
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), laufwerk + "Bilder"}) == 0) {
+        answerRename(QStringLiteral("kabel-neu.png"));
+        Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+        Modal::expect("MsgBox", db::mrOk, "konnte nicht in");
+        page->btnArtikelDokuUmbenennenClick();
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), laufwerk + "Bilder"});
+        EXPECT_EQ(docColumn("DATEINAME"), QStringList{"kabel.png"});
+        EXPECT_TRUE(QFileInfo::exists(laufwerk + "Bilder/kabel.png"));
+    }
+
+    answerRename(QStringLiteral("kabel-neu.png"));
+    Modal::expect("MsgBox", db::mrYes, "wirklich nach");
+    exec("DROP TABLE ~MARTBILD");
+    EXPECT_THROW(page->btnArtikelDokuUmbenennenClick(), db::DbError);
+    EXPECT_TRUE(QFileInfo::exists(laufwerk + "Bilder/kabel.png"));
+    EXPECT_FALSE(QFileInfo::exists(laufwerk + "Bilder/kabel-neu.png"));
 }
 
 // A name or folder that SqlStr would change, a name with a separator, or one longer than its
