@@ -23,6 +23,7 @@
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
 #include "platform/Modal.h"
+#include "platform/PathMapping.h"
 #include "platform/Shell.h"
 #include "search/TDlgSuchenUniversal.h"
 #include "vouchers/BelegNummernPanel.h"
@@ -178,6 +179,9 @@ TEST_P(BelegVerknPage, CancelAndFocusLossDropTheStagedFilesButNeverScans)
     page->panCreateLink->dateienAnzeigen({scan});
     EXPECT_EQ(panelGrid()->item(0, 0)->text(), scan);
     EXPECT_EQ(panelGrid()->item(0, 2)->text(), "");
+    platform::Shell::clearRecorded();
+    page->panCreateLink->grdAddLinkDblClick(0);
+    EXPECT_TRUE(platform::Shell::recorded().value(0).contains(scan));
     page->panCreateLink->btnListBoxFilesCancelClick();
     EXPECT_TRUE(QFileInfo::exists(scan));
 
@@ -647,6 +651,39 @@ TEST_P(BelegVerknPage, PrintWithThePreviewFocusedPrintsTheShownDocument)
     Modal::expect("Dialog:QPrintDialog", 2);  // the printer choice, cancelled
     page->popDokBelegeDruckenClick();
     EXPECT_TRUE(Modal::unusedAnswers().isEmpty());
+}
+
+TEST_P(BelegVerknPage, StoredPathsOfAnotherWorkstationAreMappedBothWays)
+{
+    platform::SetPathMappings({{"S:\\Dokumente\\", docDir}});
+    struct Reset {
+        ~Reset() { platform::SetPathMappings({}); }
+    } reset;
+    exec("UPDATE ~DOKUMENT SET D_PFAD=" + db::SqlStr("S:\\Dokumente\\") + " WHERE ID=" + QString::number(kOrder200));
+    showAll(kOrder200);
+    page->setInvalidLinkMarking(true);
+    const app::DataGridModel* model = page->grdBelege->dataModel();
+    EXPECT_NE(model->data(model->index(page->qryDokumentBelege().currentRow(), 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(Qt::red));
+    platform::Shell::clearRecorded();
+    page->btnDokOpenClick();
+    EXPECT_TRUE(platform::Shell::recorded().value(0).contains(docDir + "Messeplan.txt"));
+
+    // A filed scan is stored in the form of the mapping.
+    state.iAuftrNr = 200;
+    const QString scan = tempDir.filePath("scans/scan.png");
+    ASSERT_TRUE(writeFile(scan, "S"));
+    page->ScannedFilesAblegen({scan});
+    EXPECT_EQ(count("D_PFAD=" + db::SqlStr("S:\\Dokumente\\") + " AND D_DATEINAME='scan.png'"), 1);
+    EXPECT_TRUE(QFileInfo::exists(docDir + "scan.png"));
+
+    // A rename works on the local file and keeps the stored folder.
+    answerInput({"Halle.txt"});
+    Modal::expect(kMsg, db::mrYes);
+    showAll(kOrder200);
+    page->btnDokUmbenennenClick();
+    EXPECT_TRUE(QFileInfo::exists(docDir + "Halle.txt"));
+    EXPECT_EQ(field(kOrder200, "D_PFAD") + field(kOrder200, "D_DATEINAME"), "S:\\Dokumente\\Halle.txt");
 }
 
 TEST_P(BelegVerknPage, OpenDocumentAndFolderGoToTheShell)
