@@ -13,6 +13,8 @@
 #include "documents/pages/TArtikelPage.h"
 #include "documents/pages/TKontaktePage.h"
 #include "documents/pages/VerknDateiPruefung.h"
+#include "platform/IniFile.h"
+#include "platform/PathMapping.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,6 +51,8 @@ int main(int argc, char* argv[])
     if (!state.connection.open({QStringLiteral("QSQLITE"), QDir(dir).filePath(QStringLiteral("dornat.sqlite")), {}, -1, {}, {}, {}}))
         return 1;
     state.strKurzname = QStringLiteral("DEMO");
+    // A demo with Windows paths maps them to its own folder, as the program does at start-up.
+    platform::SetPathMappings(platform::ReadPathMappings(platform::IniFile(QDir(dir).filePath(QStringLiteral("DORNAT.INI")))));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("DORNAT-DivuzururuRizerud"));
