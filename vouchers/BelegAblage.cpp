@@ -158,6 +158,14 @@ AblageDateiErgebnis BelegAblage::ablegen(const QString& quelle, const QString& t
     }
     e.abgelegt = true;
     e.ziel = ziel;
+    // A file of the document folder may be another link's: it is copied, never taken away.
+    if (!quelleBehalten && documents::RealPathInside(quelle, m_docDir)) {
+        e.fehler = db::MsgText(QStringLiteral("Die Datei [s] liegt im Dokumenten-Verzeichnis; sie wurde nach [s] "
+                                              "kopiert und bleibt auch am alten Ort, weil eine andere Verknüpfung "
+                                              "sie nennen kann."),
+                               {quelle, ziel});
+        return e;
+    }
     if (!quelleBehalten && !QFile::remove(quelle))
         e.fehler = db::MsgText(QStringLiteral("Die Datei [s] wurde nach [s] abgelegt, konnte danach aber nicht "
                                               "gelöscht werden.[LF]Bitte löschen Sie sie selbst, damit sie nicht ein "

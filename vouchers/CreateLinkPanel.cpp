@@ -14,6 +14,7 @@
 #include "BelegAblage.h"
 #include "app/AppState.h"
 #include "app/CurrentRecord.h"
+#include "app/FolderOps.h"
 #include "db/Messages.h"
 #include "documents/FileCopy.h"
 #include "documents/LinkNameCheck.h"
@@ -152,6 +153,17 @@ void CreateLinkPanel::dropInhalteAnzeigen(const QList<documents::NamedFileConten
 {
     clearRows();
     QStringList fehler;
+    int code = 0;
+    QString problem;
+    // The staging folder is made at start-up; without it nothing can be taken over.
+    if (!contents.isEmpty() && (m_state.sPublicFolder.isEmpty() ||
+                                !app::VerzeichnisSicherstellen(m_state.sPublicFolder, code, problem))) {
+        zeigen();
+        db::MsgBox(QStringLiteral("Die übergebenen Dateien konnten nicht übernommen werden:[LF][s]"),
+                   {problem.isEmpty() ? QStringLiteral("Es gibt keinen Ordner für übernommene Dateien.") : problem},
+                   db::MsgButtons::Ok, db::MsgKind::Error);
+        return;
+    }
     for (const documents::NamedFileContent& content : contents) {
         QString problem;
         const QString staged = stage(m_state.sPublicFolder, content, problem);

@@ -220,6 +220,18 @@ TEST_P(BelegAblageTest, KeptSourcesStayAndAnOrderCanBringItsContact)
     EXPECT_TRUE(QFileInfo::exists(source));
 }
 
+TEST_P(BelegAblageTest, AFileOfTheDocumentFolderIsCopiedButNeverTakenAway)
+{
+    BelegAblage a = ablage();
+    const QString folder = prepared(a, {1, 100, 0, 0, 0, 0});
+    ASSERT_TRUE(writeFile(docDir + "alt" + QDir::separator() + "Notiz.txt", "alt"));
+    const AblageDateiErgebnis e = a.ablegen(docDir + "alt" + QDir::separator() + "Notiz.txt", "Notiz", false);
+    EXPECT_TRUE(e.abgelegt);
+    EXPECT_TRUE(e.fehler.contains("bleibt auch am alten Ort")) << e.fehler.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(docDir + "alt" + QDir::separator() + "Notiz.txt"));
+    EXPECT_EQ(readFile(e.ziel), "alt");
+}
+
 TEST(AblageDatensatz, CurrentNumbersWinAndTheRowFillsTheRest)
 {
     const RowReferences row{1, 100, 500, 30, 7, 40};

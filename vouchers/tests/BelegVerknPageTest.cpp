@@ -196,6 +196,15 @@ TEST_P(BelegVerknPage, CancelAndFocusLossDropTheStagedFilesButNeverScans)
     EXPECT_FALSE(QFileInfo::exists(staged));
 }
 
+TEST_P(BelegVerknPage, AStagingFolderThatCannotBeMadeTakesNothingOver)
+{
+    state.sPublicFolder = docDir + "Notiz.txt" + QDir::separator();  // a file stands where the folder goes
+    Modal::expect(kMsg, db::mrOk, "Die übergebenen Dateien konnten nicht übernommen werden:");
+    page->DropComboTarget1Drop({{kMailMime, "Subject: Plan\r\n\r\n"}});
+    EXPECT_EQ(panelGrid()->rowCount(), 0);
+    EXPECT_EQ(readFile(docDir + "Notiz.txt"), "Inhalt\n");
+}
+
 TEST_P(BelegVerknPage, ScannedFilesAreFiledAtOnce)
 {
     showOrder(100, kOrder100New);
