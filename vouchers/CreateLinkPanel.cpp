@@ -220,7 +220,8 @@ bool CreateLinkPanel::btnListBoxFilesOKClick()
             db::MsgBox(QStringLiteral("[s]"), {problem}, db::MsgButtons::Ok, db::MsgKind::Error);
             return false;
         }
-        // The order's contact becomes the current contact; the links keep their own.
+        // The order's contact becomes the current contact (and the links' contact when the
+        // record had none: the folder of an order must not depend on the row selected).
         if (record.auftrNr > 0 && ablage.bezug().auftragAdrNr > 0) m_state.iAdrNr = ablage.bezug().auftragAdrNr;
         for (int row = 0; row < grdAddLink->rowCount();) {
             const QTableWidgetItem* titel = grdAddLink->item(row, 1);
