@@ -24,6 +24,8 @@ public:
 protected:
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     QStringList mimeTypes() const override;
+    // Only copies leave the list: a move would take the row out of it.
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
 
 private:
     QList<MailItem> m_mails;

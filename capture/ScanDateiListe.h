@@ -17,6 +17,8 @@ public:
 protected:
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
     QStringList mimeTypes() const override;
+    // Only copies leave the list: a move would take the row out of it.
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -88,6 +88,8 @@ TEST(MailListe, DraggedMailsAndAttachmentsCarryTheirBytes) {
     EXPECT_EQ(files[0].bytes, mailfixtures::kleinesPdf());
     EXPECT_FALSE(anhang->hasFormat(QStringLiteral("message/rfc822")));
 
+    EXPECT_EQ(liste.model()->supportedDragActions(), Qt::CopyAction);
+
     // Two rows at once: both as named contents, no single message.
     std::unique_ptr<QMimeData> beide(liste.dragDaten({mailRow, liste.topLevelItem(1)}));
     EXPECT_EQ(decode(beide.get()).size(), 2);

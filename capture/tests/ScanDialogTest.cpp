@@ -237,6 +237,7 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     std::unique_ptr<QMimeData> drag(
         list->model()->mimeData({list->model()->index(1, 0), list->model()->index(2, 0)}));
     ASSERT_TRUE(drag);
+    EXPECT_EQ(list->model()->supportedDragActions(), Qt::CopyAction);
     EXPECT_EQ(drag->urls(), (QList<QUrl>{QUrl::fromLocalFile(day + QStringLiteral("/A.pdf")),
                                          QUrl::fromLocalFile(day + QStringLiteral("/b.pdf"))}));
 
