@@ -315,6 +315,12 @@ TEST_P(BelegVerknPage, WebLinkNeedsAContactAndStoresTheAddress)
     host.webAnswer.clear();  // cancelled
     page->btnWWWNeuClick();
     EXPECT_EQ(count("D_PFAD=''"), 2);
+
+    refuseOnLinks("INSERT");
+    host.webAnswer = "https://www.example.com/neu";
+    Modal::expect(kMsg, db::mrOk, "Die Verknüpfung konnte nicht gespeichert werden:");
+    page->btnWWWNeuClick();
+    EXPECT_EQ(count("D_PFAD=''"), 2);
 }
 
 // ---------------------------------------------------------------- edits
@@ -365,6 +371,18 @@ TEST_P(BelegVerknPage, AFailedDeleteBeepsWarnsAndKeepsTheFile)
     EXPECT_TRUE(platform::Shell::recorded().join('|').contains("beep"));
     EXPECT_TRUE(QFileInfo::exists(docDir + "Notiz.txt"));
     EXPECT_EQ(count("ID=3"), 1);
+}
+
+TEST_P(BelegVerknPage, AFileThatCannotBeDeletedAfterItsLinkIsSaid)
+{
+    showAll(kContact1Only);
+    FREEZE_OR_SKIP(frozen, docDir);
+    Modal::expect(kMsg, db::mrYes);
+    Modal::expect(kMsg, db::mrYes, "auch löschen?");
+    Modal::expect(kMsg, db::mrOk, "konnte aber nicht gelöscht werden");
+    page->btnVerknLoeschenClick();
+    EXPECT_EQ(count("ID=3"), 0);
+    EXPECT_TRUE(QFileInfo::exists(docDir + "Notiz.txt"));
 }
 
 TEST_P(BelegVerknPage, SubjectAndRemarkThroughTheInputDialog)
@@ -446,6 +464,21 @@ TEST_P(BelegVerknPage, AFailedMoveLeavesLinkAndFile)
     EXPECT_EQ(field(kPurchase30, "D_PFAD"), docDir);
     EXPECT_TRUE(QFileInfo::exists(docDir + "Bestellung30.txt"));
     EXPECT_FALSE(QFileInfo::exists(target + QDir::separator() + "Bestellung30.txt"));
+}
+
+TEST_P(BelegVerknPage, AnOldFileThatCannotGoAfterTheMoveIsSaid)
+{
+    const QString target = QDir::toNativeSeparators(tempDir.filePath("archiv")) + QDir::separator();
+    QDir().mkpath(target);
+    showAll(kPurchase30);
+    FREEZE_OR_SKIP(frozen, docDir);
+    Modal::expect("Folder", target);
+    Modal::expect(kMsg, db::mrYes);
+    Modal::expect(kMsg, db::mrOk, "konnte es aber nicht gelöscht werden");
+    page->btnDokVerschiebenClick();
+    EXPECT_EQ(field(kPurchase30, "D_PFAD"), target);
+    EXPECT_TRUE(QFileInfo::exists(target + "Bestellung30.txt"));
+    EXPECT_TRUE(QFileInfo::exists(docDir + "Bestellung30.txt"));
 }
 
 TEST_P(BelegVerknPage, RenameRefusesUnsafeNamesBeforeTheQuestion)
