@@ -337,8 +337,9 @@ QStringList TDlgScannen::scanFiles() const {
     if (m_listFolder.trimmed().isEmpty()) return out;
     const QDir dir(m_listFolder);
     if (!dir.exists()) return out;
+    // No FIFOs, sockets or devices: copying one of them would never end.
     const QStringList names =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) out << dir.filePath(name);
     return out;
 }

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +223,7 @@ TEST(TDlgScannen, WeiterStartsTheProgramOnceAndListsTheFolderSortedWithHiddenFil
     touch(day + QStringLiteral("/A.pdf"));
     touch(day + QStringLiteral("/.versteckt.pdf"));
     QDir(day).mkdir(QStringLiteral("unterordner"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(day + QStringLiteral("/rohr")).constData(), 0600), 0);
     dlg.zurueckButton()->click();
     EXPECT_EQ(dlg.seiten()->currentIndex(), 0);
     dlg.weiterButton()->click();
