@@ -40,6 +40,25 @@ QString mailSubject(const QByteArray& mail)
     return text;
 }
 
+// The first file name of a FILEGROUPDESCRIPTORW: a count, then records of 592 bytes whose
+// name (260 UTF-16 units, zero-terminated) starts at byte 72. Empty when there is none.
+QString firstDescriptorName(const QByteArray& group)
+{
+    constexpr qsizetype kRecord = 592, kNameAt = 72, kNameUnits = 260;
+    if (group.size() < 4 + kRecord) return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(group.constData());
+    const quint32 count = quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16 | quint32(bytes[3]) << 24;
+    if (count < 1) return {};
+    QString name;
+    for (qsizetype i = 0; i < kNameUnits; ++i) {
+        const qsizetype at = 4 + kNameAt + 2 * i;
+        const char16_t unit = char16_t(bytes[at] | bytes[at + 1] << 8);
+        if (unit == 0) break;
+        name.append(QChar(unit));
+    }
+    return name;
+}
+
 QString nameOrPosition(const QString& offered, int position)
 {
     const QString name = documents::SafeLinkFileName(offered);
@@ -63,6 +82,12 @@ QList<documents::NamedFileContent> DropInhalteLesen(const QMap<QString, QByteArr
         return files;
     }
     files.clear();
+    const auto group = formats.constFind(QLatin1String(kFileGroupDescriptorMime));
+    const auto contents = formats.constFind(QLatin1String(kFileContentsMime));
+    if (group != formats.constEnd() && contents != formats.constEnd()) {
+        files.append({nameOrPosition(firstDescriptorName(*group), 0), *contents});
+        return files;
+    }
     const auto mail = formats.constFind(QLatin1String(kMailMime));
     if (mail != formats.constEnd() && !mail->isEmpty()) files.append({MailDateiname(*mail), *mail});
     return files;

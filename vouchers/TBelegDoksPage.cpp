@@ -869,8 +869,9 @@ bool TBelegDoksPage::dropEvent(QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         QMap<QString, QByteArray> formats;
-        for (const QString& format : {QString::fromLatin1(documents::kNamedFileContentsMime), QString::fromLatin1(kMailMime)})
-            if (drop->mimeData()->hasFormat(format)) formats.insert(format, drop->mimeData()->data(format));
+        for (const char* format : {documents::kNamedFileContentsMime, kFileGroupDescriptorMime, kFileContentsMime, kMailMime})
+            if (drop->mimeData()->hasFormat(QLatin1String(format)))
+                formats.insert(QLatin1String(format), drop->mimeData()->data(QLatin1String(format)));
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         DropComboTarget1Drop(formats);

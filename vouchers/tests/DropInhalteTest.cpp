@@ -60,6 +60,27 @@ TEST(DropInhalte, NamedContentsGiveOneSafeFilePerEntry)
     EXPECT_TRUE(files[4].bytes.isEmpty());
 }
 
+TEST(DropInhalte, TheWindowsShellsVirtualFileTakesItsDescriptorName)
+{
+    const auto group = [](const QString& name) {
+        QByteArray g(4 + 592, '\0');
+        g[0] = 1;
+        for (int i = 0; i < name.size(); ++i) {
+            g[4 + 72 + 2 * i] = char(name[i].unicode() & 0xFF);
+            g[4 + 72 + 2 * i + 1] = char(name[i].unicode() >> 8);
+        }
+        return g;
+    };
+    const QList<NamedFileContent> files = DropInhalteLesen(
+        {{kFileGroupDescriptorMime, group("Grüße 'aus' Köln.msg")}, {kFileContentsMime, "MSG"}});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].name, QString("Grüße \u00B4aus\u00B4 Köln.msg"));
+    EXPECT_EQ(files[0].bytes, "MSG");
+    // A descriptor too short for one record, or without a name: the position names it.
+    EXPECT_EQ(DropInhalteLesen({{kFileGroupDescriptorMime, "\x01"}, {kFileContentsMime, "X"}}).value(0).name, "0.dat");
+    EXPECT_EQ(DropInhalteLesen({{kFileGroupDescriptorMime, group("")}, {kFileContentsMime, "X"}}).value(0).name, "0.dat");
+}
+
 TEST(DropInhalte, OnlyFileContentsAreTaken)
 {
     EXPECT_TRUE(DropInhalteLesen({{"text/uri-list", "file:///tmp/a.pdf\r\n"}, {"text/plain", "Hallo"}}).isEmpty());
