@@ -4,15 +4,13 @@
 
 #include <QHash>
 
+#include "MailAuswahl.h"
 #include "MailParser.h"
 #include "MailboxName.h"
 
 namespace capture {
 
 namespace {
-// At most this many mails of a folder are read, the newest.
-constexpr uint32_t kMaxMails = 500;
-
 MailFolder* findChild(QList<MailFolder>& list, const QString& name) {
     for (MailFolder& f : list)
         if (f.name == name) return &f;
@@ -163,6 +161,33 @@ QList<MailFolder> ImapMailClient::folders() {
     return top;
 }
 
+uint32_t ImapMailClient::readFrom(uint32_t exists) {
+    // The sizes first, which cost little, then only the mails that fit.
+    const uint32_t candidates = exists > uint32_t(kMaxMails) ? exists - kMaxMails + 1 : 1;
+    mailimap_set* set = mailimap_set_new_interval(candidates, exists);
+    mailimap_fetch_type* type =
+        mailimap_fetch_type_new_fetch_att(mailimap_fetch_att_new_rfc822_size());
+    clist* result = nullptr;
+    const int r = mailimap_fetch(m_imap, set, type, &result);
+    mailimap_fetch_type_free(type);
+    mailimap_set_free(set);
+    if (r != MAILIMAP_NO_ERROR) fail(r, QStringLiteral("Größe der Mails"));
+    QList<qint64> sizes(qsizetype(exists - candidates + 1), 0);
+    for (clistiter* it = clist_begin(result); it; it = clist_next(it)) {
+        auto* msg = static_cast<mailimap_msg_att*>(clist_content(it));
+        for (clistiter* a = clist_begin(msg->att_list); a; a = clist_next(a)) {
+            auto* item = static_cast<mailimap_msg_att_item*>(clist_content(a));
+            if (item->att_type == MAILIMAP_MSG_ATT_ITEM_STATIC &&
+                item->att_data.att_static->att_type == MAILIMAP_MSG_ATT_RFC822_SIZE &&
+                msg->att_number >= candidates && msg->att_number <= exists)
+                sizes[msg->att_number - candidates] =
+                    item->att_data.att_static->att_data.att_rfc822_size;
+        }
+    }
+    mailimap_fetch_list_free(result);
+    return exists - uint32_t(NeuesteMailsAnzahl(sizes)) + 1;
+}
+
 QList<MailItem> ImapMailClient::items(const QString& folderPath) {
     mailimap* imap = session();
     const QByteArray mailbox = folderPath.toLatin1();
@@ -174,7 +199,7 @@ QList<MailItem> ImapMailClient::items(const QString& folderPath) {
     }
     const uint32_t exists = imap->imap_selection_info ? imap->imap_selection_info->sel_exists : 0;
     if (exists == 0) return {};
-    const uint32_t first = exists > kMaxMails ? exists - kMaxMails + 1 : 1;
+    const uint32_t first = readFrom(exists);
 
     mailimap_set* set = mailimap_set_new_interval(first, exists);
     mailimap_fetch_type* type = mailimap_fetch_type_new_fetch_att_list_empty();

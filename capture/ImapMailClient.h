@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 #include "MailClient.h"
 #include "MailKonto.h"
@@ -30,6 +31,8 @@ public:
 
 private:
     mailimap* session();
+    // The sequence number of the oldest mail of the selected folder that is read.
+    uint32_t readFrom(uint32_t exists);
     [[noreturn]] void fail(int code, const QString& what);
 
     MailKonto m_konto;

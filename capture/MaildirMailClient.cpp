@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "MailAuswahl.h"
 #include "MailParser.h"
 #include "MailboxName.h"
 
@@ -12,9 +13,6 @@ namespace capture {
 
 namespace {
 const QString kInbox = QStringLiteral("INBOX");
-
-// At most this many mails of a folder are read, the newest.
-constexpr int kMaxMails = 500;
 
 MailError fehlt(const QString& folder) {
     return MailError(QStringLiteral("Der Maildir-Ordner \"%1\" wurde nicht gefunden.").arg(folder));
@@ -93,7 +91,10 @@ QList<MailItem> MaildirMailClient::items(const QString& folderPath) {
     // Maildir names begin with the delivery time: their order is the mailbox's.
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    if (entries.size() > kMaxMails) entries = entries.mid(entries.size() - kMaxMails);
+    QList<qint64> sizes;
+    for (const Entry& e : entries)
+        sizes << QFileInfo(folder + QLatin1Char('/') + e.sub + QLatin1Char('/') + e.name).size();
+    entries = entries.mid(entries.size() - NeuesteMailsAnzahl(sizes));
 
     QList<MailItem> out;
     for (const Entry& e : entries) {

@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "MailFixtures.h"
+#include "capture/MailAuswahl.h"
 #include "capture/MailListe.h"
 #include "capture/MailParser.h"
 #include "capture/MailboxName.h"
@@ -94,4 +95,15 @@ TEST(MailListe, DraggedMailsAndAttachmentsCarryTheirBytes) {
     std::unique_ptr<QMimeData> beide(liste.dragDaten({mailRow, liste.topLevelItem(1)}));
     EXPECT_EQ(decode(beide.get()).size(), 2);
     EXPECT_FALSE(beide->hasFormat(QStringLiteral("message/rfc822")));
+}
+
+TEST(MailAuswahl, NewestMailsUpToTheCountAndByteLimits) {
+    const qint64 mb = 1024 * 1024;
+    EXPECT_EQ(NeuesteMailsAnzahl({}), 0);
+    EXPECT_EQ(NeuesteMailsAnzahl({1, 2, 3}), 3);
+    EXPECT_EQ(NeuesteMailsAnzahl(QList<qint64>(kMaxMails + 7, 100)), kMaxMails);
+    // Oldest first: the two newest fit, the third would pass the limit.
+    EXPECT_EQ(NeuesteMailsAnzahl({1, 30 * mb, 10 * mb, 30 * mb}), 2);
+    // The newest alone is read even when it is larger than the limit.
+    EXPECT_EQ(NeuesteMailsAnzahl({1, 2, 80 * mb}), 1);
 }
