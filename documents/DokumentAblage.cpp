@@ -125,7 +125,8 @@ QString AblageOrdnerText(const QString& ordner) {
 }
 
 bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString& quelle,
-                     const QString& titel, const AblageBezug& bezug, const QString& userKurzname) {
+                     const QString& titel, const AblageBezug& bezug, const QString& userKurzname,
+                     const QString& docDir) {
     const auto nichtAbgelegt = [&](const QString& grund) {
         db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]kann nicht abgelegt werden: [s][LF][LF]"
                                   "Es wurde keine Verknüpfung angelegt; die Datei bleibt, wo sie ist."),
@@ -176,6 +177,8 @@ bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString&
         QFile::remove(ziel);
         throw;
     }
+    // A source in the document folder may be named by other links: it stays where it is.
+    if (RealPathInside(quelle, docDir.isEmpty() ? zielOrdner : docDir)) return true;
     // A source that stays would be filed a second time: the user must know.
     if (!QFile::remove(quelle))
         db::MsgBox(QStringLiteral("Die Datei[LF][s][LF]wurde abgelegt, konnte aber nicht gelöscht werden.[LF][LF]"

@@ -45,8 +45,10 @@ QString AblageOrdnerText(const QString& ordner);
 // hold, a target outside the folder, or a failed copy: an error is shown and nothing else
 // happens (no link, source kept): false. A database error while writing the link removes
 // the copy again and is thrown on. A source that cannot be deleted afterwards is reported
-// (the document is filed: true).
+// (the document is filed: true). A source inside `docDir` (when given, else inside
+// `zielOrdner`) may be another link's file: it is copied and kept.
 bool DokumentAblegen(db::Query& query, const QString& zielOrdner, const QString& quelle,
-                     const QString& titel, const AblageBezug& bezug, const QString& userKurzname);
+                     const QString& titel, const AblageBezug& bezug, const QString& userKurzname,
+                     const QString& docDir = QString());
 
 }  // namespace documents

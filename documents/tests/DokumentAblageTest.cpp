@@ -271,6 +271,23 @@ TEST_P(DokumentAblageDb, NamesAndFoldersLongerThanTheirColumnsAreRefusedBeforeTh
     EXPECT_FALSE(QDir(platform::JoinPath(docDir, QString(200, QLatin1Char('o')))).exists());
 }
 
+// A file of the document folder may be named by other links: filing copies it and keeps it.
+TEST_P(DokumentAblageDb, ASourceInsideTheDocumentFolderIsCopiedAndKept) {
+    QString ziel;
+    setTemplate(QStringLiteral("ORDNER_AUFTR"), QStringLiteral("{PROJNR}"));
+    ASSERT_TRUE(AblageOrdnerBereitstellen(query, docDir, AblageBezugLesen(query, QStringLiteral("ADMIN"), {7, 4711, 0, 0, 0, 0}), ziel));
+    const QString verlinkt = platform::JoinPath(docDir, QStringLiteral("verlinkt.pdf"));
+    QFile(verlinkt).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(DokumentAblegen(query, ziel, verlinkt, QString(), AblageBezug{}, QStringLiteral("ADMIN"), docDir));
+    EXPECT_TRUE(QFile::exists(verlinkt));
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral("verlinkt.pdf")));
+    // Without the document folder given, a source in the target folder itself is kept.
+    EXPECT_TRUE(DokumentAblegen(query, ziel, ziel + QStringLiteral("verlinkt.pdf"), QString(), AblageBezug{},
+                                QStringLiteral("ADMIN")));
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral("verlinkt.pdf")));
+    EXPECT_EVERY_LINK_NAMES_ITS_FILE();
+}
+
 #ifndef Q_OS_WIN
 TEST_P(DokumentAblageDb, ASourceThatCannotBeDeletedIsReported) {
     QString ziel;
