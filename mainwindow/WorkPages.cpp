@@ -5,8 +5,11 @@
 
 #include "PlaceholderPage.h"
 #include "app/AppState.h"
+#include "app/DataGrid.h"
+#include "capture/Erfassung.h"
 #include "documents/pages/TArtikelPage.h"
 #include "documents/pages/TKontaktePage.h"
+#include "tools/TDlgGridHarcopy.h"
 #include "vouchers/TBelegDoksPage.h"
 
 namespace app {
@@ -45,6 +48,21 @@ void WorkPages::create(AppState& state, PageHost& host, QStackedWidget* pageCont
     auto* kontaktePage = static_cast<documents::TKontaktePage*>(kontakte);
     QObject::connect(kontaktePage, &documents::TKontaktePage::invalidLinkMarkingChanged, belegPage(belegDoks),
                      &vouchers::TBelegDoksPage::setInvalidLinkMarking);
+    wireVoucherPage(state, pageControl->window());
+}
+
+// The voucher page asks for the tools and capture windows through signals; they are
+// answered here, so the page knows neither.
+void WorkPages::wireVoucherPage(AppState& state, QWidget* mainWindow) {
+    auto* beleg = belegPage(belegDoks);
+    QObject::connect(beleg, &vouchers::TBelegDoksPage::gridPrintRequested, beleg,
+                     [mainWindow](app::DataGrid* grid) { tools::TDlgGridHarcopy::GridDrucken(grid, mainWindow); });
+    auto* erfassung = new capture::Erfassung(state, mainWindow);
+    QObject::connect(beleg, &vouchers::TBelegDoksPage::scanRequested, erfassung, [erfassung, beleg] {
+        if (const std::optional<QStringList> files = erfassung->scannen()) beleg->ScannedFilesAblegen(*files);
+    });
+    QObject::connect(beleg, &vouchers::TBelegDoksPage::mailWindowRequested, erfassung,
+                     &capture::Erfassung::mailFensterZeigen);
 }
 
 QWidget* WorkPages::addSheet(QStackedWidget* pageControl, const char* name, WorkPage* page) {

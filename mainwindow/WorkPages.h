@@ -41,6 +41,7 @@ public:
     WorkPage* belegDoks = nullptr;
 
 private:
+    void wireVoucherPage(AppState& state, QWidget* mainWindow);
     QWidget* addSheet(QStackedWidget* pageControl, const char* name, WorkPage* page);
 
     AppState* m_state = nullptr;
