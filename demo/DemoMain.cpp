@@ -2,11 +2,13 @@
 // configuration file.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
 
 #include "DemoSetup.h"
 #include "DemoUsers.h"
+#include "capture/DemoErfassung.h"
 
 int main(int argc, char* argv[])
 {
@@ -76,11 +78,19 @@ int main(int argc, char* argv[])
         ok = demo::CreateDemoInstallation(parser.value(dirOption), options, &error,
                                           parser.isSet(forceOption));
     }
+    const demo::DemoUser& user = demo::DemoUsers().first();
     if (!ok) {
         err << "Fehler: " << error << "\n";
         return 1;
     }
-    const demo::DemoUser& user = demo::DemoUsers().first();
+    // A scanner script and a mailbox, so both ways in can be tried on the demo.
+    const QString captureError = capture::DemoErfassungEinrichten(
+        parser.value(dirOption),
+        QDir(parser.value(dirOption)).filePath(QStringLiteral("User/") + user.kurzname + QStringLiteral(".CFG")));
+    if (!captureError.isEmpty()) {
+        err << "Fehler: " << captureError << "\n";
+        return 1;
+    }
     out << "Demo angelegt in " << parser.value(dirOption) << " (" << options.documentLinks
         << " Verknüpfungen, " << timer.elapsed() << " ms)\n";
     out << "Benutzer: " << user.kurzname << "  Passwort: " << user.password << "\n";

@@ -28,6 +28,7 @@
 #include "app/WindowPlacement.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
+#include "documents/DokumentOrdner.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -121,10 +122,7 @@ bool TFrmMain::FormShow() {
 
     m_state.iRightLevel = UserRightLevel(m_state.dmQry1, kRightsModule, m_state.strKurzname);
     applyRights();
-    m_state.strDocDir = platform::ConfiguredPath(
-        ParamText1(m_state.dmQry1, QStringLiteral("Dokumente"), QStringLiteral("Pfad"),
-                   platform::IncludeTrailingPathDelim(
-                       platform::JoinPath(m_state.strAppPath, QStringLiteral("Dokumente")))));
+    m_state.strDocDir = documents::DokumentVerzeichnisLesen(m_state.dmQry1, m_state.strAppPath);
     SetUserFolders(m_state);
     readUserSettings();
     GridsEinrichten(this, m_state.strUserFile, false);
