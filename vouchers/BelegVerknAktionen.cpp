@@ -199,7 +199,8 @@ bool BelegVerknAktionen::verschieben(const BelegZeile& zeile)
     if (gewaehlt.isEmpty()) return true;
 
     const QString zielOrdner = platform::IncludeTrailingPathDelim(gewaehlt);
-    if (QFileInfo(zielOrdner).canonicalFilePath() == QFileInfo(documents::LocalLinkFolder(zeile.pfad)).canonicalFilePath()) {
+    const QString zielEcht = QFileInfo(zielOrdner).canonicalFilePath();
+    if (!zielEcht.isEmpty() && zielEcht == QFileInfo(documents::LocalLinkFolder(zeile.pfad)).canonicalFilePath()) {
         warn(QStringLiteral("Das Dokument liegt bereits im Ordner [s]."), {zielOrdner});
         return false;
     }

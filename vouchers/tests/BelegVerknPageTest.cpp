@@ -435,6 +435,10 @@ TEST_P(BelegVerknPage, MoveNeverReplacesAFileAndKeepsItsTime)
     page->btnDokVerschiebenClick();
     Modal::expect("Folder", QString());
     page->btnDokVerschiebenClick();
+    // Its own folder: nothing to move.
+    Modal::expect("Folder", docDir);
+    Modal::expect(kMsg, db::mrOk, "liegt bereits im Ordner");
+    page->btnDokVerschiebenClick();
     EXPECT_EQ(field(kPurchase30, "D_PFAD"), docDir);
     EXPECT_TRUE(QFileInfo::exists(docDir + "Bestellung30.txt"));
 }
