@@ -167,7 +167,14 @@ struct IniFile::Impl {
     {
         bool lastWithoutEnd = false;
         if (at == lines.size() && !lines.isEmpty() && lines.last().end.isEmpty()) {
-            lines.last().end = lineEnd;
+            Line& last = lines.last();
+            if (last.bytes.endsWith('\r')) {  // a lone CR at the end: completed to CR LF
+                last.bytes.chop(1);
+                last.text = decode(last.bytes);
+                last.end = QByteArray("\r\n");
+            } else {
+                last.end = lineEnd;
+            }
             lastWithoutEnd = true;
         }
         for (const QString& t : texts) lines.insert(at++, Line{encode(t), lineEnd, t});

@@ -149,6 +149,14 @@ TEST(IniFile, ValuesCannotAddLinesAndReadBackAsWritten)
     EXPECT_EQ(ini.readString(QStringLiteral("Options"), QStringLiteral("Blanks")), QStringLiteral("  a  "));
     EXPECT_EQ(ini.readString(QStringLiteral("Options"), QStringLiteral("Quoted")), QStringLiteral("\"q\""));
     EXPECT_FALSE(readAll(path).endsWith('\n')) << "the file keeps its missing last line end";
+
+    // A file that ends in a lone CR: the line is completed, never glued to the new one.
+    writeAll(path, "[A]\r\nx=1\r");
+    {
+        IniFile lone(path);
+        lone.writeInt(QStringLiteral("B"), QStringLiteral("y"), 2);
+    }
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2"));
 }
 
 TEST(IniFile, ErasedSectionTakesItsLinesAlong)
