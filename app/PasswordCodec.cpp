@@ -11,16 +11,19 @@ namespace app {
 namespace {
 constexpr int kMaxPasswordLength = 20;
 
-// The suite shifts the Windows-1252 byte of each character (so "€" counts as 0x80), and a
-// result from 0x80 to 0x9F is the Windows-1252 character of that byte. A character without
-// such a byte (only this program's own forms have one) is shifted by its Unicode value.
-QChar shifted(QChar c, int delta)
+// The code of a character in the shifted forms. The suite shifts Windows-1252 bytes, so
+// the 27 characters of 0x80..0x9F ("€" and its neighbours) count as their byte, and the
+// control characters whose codes they take count as those characters' codes: a one-to-one
+// map that is its own inverse, so every text comes back from a shift and its reverse.
+char16_t shiftCode(char16_t u)
 {
-    const int byte = platform::Windows1252Byte(c);
-    const int code = (byte < 0 ? c.unicode() : byte) + delta;
-    return code >= 0 && code <= 0xFF ? platform::Windows1252Char(static_cast<unsigned char>(code))
-                                     : QChar(char16_t(code));
+    const int byte = platform::Windows1252Byte(QChar(u));
+    if (byte >= 0x80 && byte <= 0x9F && byte != u) return char16_t(byte);
+    if (u >= 0x80 && u <= 0x9F) return platform::Windows1252Char(static_cast<unsigned char>(u)).unicode();
+    return u;
 }
+
+QChar shifted(QChar c, int delta) { return QChar(shiftCode(char16_t(shiftCode(c.unicode()) + delta))); }
 
 QString shift(const QString& text, int direction)
 {

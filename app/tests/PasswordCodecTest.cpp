@@ -57,6 +57,9 @@ TEST(PasswordCodec, Windows1252FormsOfTheSuiteDecodeToTheSamePassword)
         EXPECT_EQ(EncodePassword(password), shifted) << password.toStdString();
         EXPECT_EQ(DecodePassword(shifted), password) << password.toStdString();
     }
+    // The control characters whose codes "€" and its neighbours take still come back.
+    const QString controls = QString(QChar(0x80)) + QChar(0x9F) + QStringLiteral("€Ÿ");
+    EXPECT_EQ(DecodePassword(EncodePasswordKeepCase(controls)), controls);
     // Hex form: 0xDA ^ K1 = 0x80, a lone byte that is no UTF-8, read as Windows-1252.
     EXPECT_EQ(DecodeStoredPasswordHex(QStringLiteral("00DA")), QStringLiteral("€"));
 }
