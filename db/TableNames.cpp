@@ -43,13 +43,16 @@ QString windowAt(const QString& text, qsizetype i)
     return w;
 }
 
-// The name after the "~" at index `tilde`, ending at the first blank (CR LF counts as one).
+// The name after the "~" at index `tilde`, ending at the first blank (CR LF counts as one)
+// or where a literal begins.
 QString tableNameAt(const QString& text, qsizetype tilde)
 {
     QString t = text.mid(tilde + 1);
     t.replace(kCrLf, QStringLiteral(" "));
     const qsizetype blank = t.indexOf(QLatin1Char(' '));
     if (blank >= 0) t.truncate(blank);
+    const qsizetype quote = t.indexOf(QLatin1Char('\''));
+    if (quote >= 0) t.truncate(quote);
     t = t.trimmed();
     return SqlDialect() == DialectMysql ? t.toLower() : t.toUpper();
 }
@@ -101,9 +104,14 @@ QString ResolveTableNames(const QString& statement)
         if (matched) continue;
         if (tableContext && text.at(p) == QLatin1Char('~')) {
             const QString name = tableNameAt(text, p);
-            if (name.isEmpty())
+            // A marker without a name goes, except right before a literal: taken away there,
+            // it could join that literal to one that ends just before it.
+            const bool beforeLiteral = p + 1 < text.size() && text.at(p + 1) == QLatin1Char('\'');
+            if (name.isEmpty() && !beforeLiteral) {
                 text.remove(p, 1);
-            else if (text.mid(p + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0)
+                continue;  // what stood after the marker is looked at next
+            }
+            if (!name.isEmpty() && text.mid(p + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0)
                 text.replace(p, name.size() + 1, name);
         }
         ++p;

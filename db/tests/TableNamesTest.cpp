@@ -38,6 +38,10 @@ TEST(TableNames, ResolvedPerDialectWithTheMarkerQuirks)
          "UPDATE dokument SET D_PFAD='C:\\\\', D_BETREFF='\\' from ~x' WHERE ID=1"},
         {DialectMssql, "SELECT * FROM ~MART WHERE TEXT='C:\\' OR TEXT=' from ~x'",
          "SELECT * FROM MART WHERE TEXT='C:\\' OR TEXT=' from ~x'"},
+        {DialectMssql, "SELECT * FROM ~ADR,~MART'x from ~y'", "SELECT * FROM ADR,MART'x from ~y'"},
+        {DialectMssql, "SELECT * FROM ~'x from ~y'", "SELECT * FROM ~'x from ~y'"},
+        {DialectMssql, "UPDATE ''~'' SET X=1", "UPDATE ''~'' SET X=1"},
+        {DialectMssql, "SELECT * FROM ~ ADR", "SELECT * FROM  ADR"},
     };
     for (const Case& c : cases) {
         SetSqlDialect(c.dialect);
