@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QWebEngineSettings>
 
+#include "MailAnsicht.h"
 #include "platform/Modal.h"
 #include "platform/PathMapping.h"
 #include "platform/Paths.h"
@@ -100,9 +101,17 @@ QUrl BrowserView::urlFromLocation(const QString& fileOrAddress) {
 }
 
 void BrowserView::showLocation(const QString& fileOrAddress) {
+    const QUrl address = urlFromLocation(fileOrAddress);
+    // Mails and text files are shown as pages of their own: the engine would show a mail's
+    // source and read a text file without regard to its encoding.
+    if (address.isLocalFile() && AlsSeiteAnzeigen(address.toLocalFile()) &&
+        QFileInfo(address.toLocalFile()).isFile()) {
+        showHtml(DateiSeite(address.toLocalFile()));
+        return;
+    }
     m_html.clear();
     m_pageFile.reset();
-    load(urlFromLocation(fileOrAddress));
+    setUrl(address);  // unlike load(), the address is the view's at once
 }
 
 bool BrowserView::printAndWait(QPrinter* printer) {

@@ -25,7 +25,8 @@ public:
     void showHtml(const QString& pageText);
     // The text last given to showHtml, as written.
     QString shownHtml() const { return m_html; }
-    // Loads a file (full path; "\" separates folders, as stored) or a web address.
+    // Loads a file (full path; "\" separates folders, as stored) or a web address. A mail
+    // or text file is shown as a page written in memory (see MailAnsicht.h).
     void showLocation(const QString& fileOrAddress);
     static QUrl urlFromLocation(const QString& fileOrAddress);
     // The address the view shows now; a page written in memory shows as its own address

@@ -4,10 +4,9 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include "db/Messages.h"
+#include "documents/BrowserView.h"
 #include "platform/Paths.h"
 
 namespace vouchers {
@@ -19,16 +18,23 @@ BelegPreviewPane::BelegPreviewPane(QWidget* parent) : QWidget(parent), m_layout(
     setMinimumHeight(80);
 }
 
-QWebEngineView* BelegPreviewPane::ensureView()
+QWebEngineView* BelegPreviewPane::view() const { return m_view; }
+
+documents::BrowserView* BelegPreviewPane::ensureView()
 {
     if (m_view) return m_view;
-    m_view = new QWebEngineView(this);
+    // The program's browser view: PDF files in the engine's own viewer, mails and text
+    // files as readable pages.
+    m_view = new documents::BrowserView(this);
     m_view->setObjectName(QStringLiteral("WebBrowserBelege"));
-    // PDF files are shown by the browser's own viewer.
-    m_view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-    m_view->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
     m_layout->addWidget(m_view);
     return m_view;
+}
+
+void BelegPreviewPane::clear()
+{
+    m_shown.clear();
+    if (m_view) m_view->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 bool BelegPreviewPane::showTarget(const QString& target)
@@ -40,6 +46,8 @@ bool BelegPreviewPane::showTarget(const QString& target)
     }
     const QString path = platform::ConfiguredPath(target);
     if (!QFileInfo(path).isFile()) {
+        // The pane must not go on showing another row's document as if it were this one's.
+        clear();
         db::MsgBox(QStringLiteral("Datei [S][LF][LF]nicht gefunden!"), {target}, db::MsgButtons::Ok, db::MsgKind::Error);
         return false;
     }
@@ -48,7 +56,7 @@ bool BelegPreviewPane::showTarget(const QString& target)
     const QFileDevice::Permissions remembered = QFile::permissions(path);
     QFile::setPermissions(path, remembered & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
                                                QFileDevice::WriteGroup | QFileDevice::WriteOther));
-    ensureView()->setUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    ensureView()->showLocation(QFileInfo(path).absoluteFilePath());
     QFile::setPermissions(path, remembered);
     m_shown = target;
     return true;

@@ -4,6 +4,10 @@
 class QWebEngineView;
 class QVBoxLayout;
 
+namespace documents {
+class BrowserView;
+}
+
 namespace vouchers {
 
 // The preview panel panWebBrowser beside the voucher list. Its browser view
@@ -14,16 +18,19 @@ public:
     explicit BelegPreviewPane(QWidget* parent = nullptr);
 
     // Shows a web address as it is, or a file: a missing file is reported and not shown
-    // (false). `target` is the link's folder followed by its file name.
+    // (false) and the pane emptied. `target` is the link's folder followed by its file name.
+    // Mails and text files are shown as readable pages.
     bool showTarget(const QString& target);
-    QWebEngineView* view() const { return m_view; }
+    // Shows nothing.
+    void clear();
+    QWebEngineView* view() const;
     QString shownTarget() const { return m_shown; }
 
 private:
-    QWebEngineView* ensureView();
+    documents::BrowserView* ensureView();
 
     QVBoxLayout* m_layout;
-    QWebEngineView* m_view = nullptr;
+    documents::BrowserView* m_view = nullptr;
     QString m_shown;
 };
 

@@ -91,6 +91,49 @@ TEST(TDlgDokView, ShowsAPdfThenAnImageInTheSameWindow) {
     EXPECT_EQ(viewer.dateiname(), png);
 }
 
+// A mail file shows as a mail (not as its source), a text file in its own encoding.
+TEST(TDlgDokView, ShowsAMailAndATextFileReadably) {
+    QTemporaryDir dir;
+    const QString eml = dir.filePath(QStringLiteral("Anfrage.eml"));
+    {
+        QFile f(eml);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("From: Kunde <kunde@example.org>\r\nSubject: =?ISO-8859-1?Q?B=FChne?=\r\n"
+                "Content-Type: text/plain; charset=ISO-8859-1\r\n\r\nGr\xFC\xDF" "e\r\n");
+    }
+    const QString txt = dir.filePath(QStringLiteral("Notiz.txt"));
+    {
+        QFile f(txt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Erste Zeile \xFC\r\nZweite Zeile\r\n");
+    }
+    TDlgDokView viewer;
+    viewer.resize(900, 700);
+    QSignalSpy loaded(viewer.browser(), &QWebEngineView::loadFinished);
+    viewer.showDocument(eml);
+    EXPECT_EQ(viewer.windowTitle(), eml);
+    ASSERT_TRUE(waitLoaded(viewer.browser(), loaded));
+    EXPECT_TRUE(viewer.browser()->shownHtml().contains(QStringLiteral("Bühne")));
+    QString shown;
+    viewer.browser()->page()->runJavaScript(QStringLiteral("document.body.innerText"),
+                                           [&](const QVariant& v) { shown = v.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.contains(QStringLiteral("Grüße")); }, 10000))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("kunde@example.org")));
+    QTest::qWait(300);
+    saveShot(viewer.grab().toImage(), "tools-dokview-mail.png");
+
+    viewer.showDocument(txt);
+    ASSERT_TRUE(waitLoaded(viewer.browser(), loaded));
+    shown.clear();
+    viewer.browser()->page()->runJavaScript(QStringLiteral("document.body.innerText"),
+                                           [&](const QVariant& v) { shown = v.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shown.contains(QStringLiteral("Erste Zeile ü\nZweite Zeile")); }, 10000))
+        << shown.toStdString();
+    viewer.hide();
+}
+
 #ifndef Q_OS_WIN
 // A path as another workstation stores it is shown from where this machine has the file.
 TEST(TDlgDokView, ShowsAStoredWindowsPathThroughThePathMapping) {
