@@ -318,7 +318,9 @@ TEST_P(BelegDoksPage, PreviewShowsFilesAndAddressesAndReportsMissingFiles)
     page->BelegDokumenteLaden(kOrder100New);
     EXPECT_TRUE(page->previewPane()->isVisible());
     ASSERT_NE(page->WebBrowserBelege(), nullptr);
-    EXPECT_EQ(page->WebBrowserBelege()->url(), QUrl::fromLocalFile(docDir + "Angebot.pdf"));
+    // The pane was emptied for the missing file first; the engine takes the next address in turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->WebBrowserBelege()->url() == QUrl::fromLocalFile(docDir + "Angebot.pdf"); }))
+        << page->WebBrowserBelege()->url().toString().toStdString();
     // The file is writable again afterwards.
     EXPECT_TRUE(QFileInfo(docDir + "Angebot.pdf").isWritable());
 
