@@ -1,5 +1,6 @@
 #include "TKontaktePage.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -244,6 +245,10 @@ void TKontaktePage::connectControls()
         [this](int keyCode) {
             if (KontaktSucheBeiTaste(keyCode)) KontakteSuchen(0);
         });
+    // The field's clear button empties the search term: the list follows, as after typing.
+    // The field empties itself after the click has been handled, so the search waits too.
+    if (auto* clear = editSearchKontakte->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        connect(clear, &QAction::triggered, this, [this] { KontakteSuchen(0); }, Qt::QueuedConnection);
     connect(grdKontakte, &app::DataGrid::titleClicked, this, [this](const QString& field) {
         m_state.sOrderByAdr = field;
         KontakteSuchen(0);
@@ -337,6 +342,9 @@ void TKontaktePage::KontakteSuchen(int adrNrWieder)
     } catch (const db::DbError& e) {
         showDbError(e);
     }
+    // Without a listed contact the documents of the one listed before would stand there
+    // as if they belonged to nobody; they go with it.
+    if (!m_qryKontakte->isOpen() || m_qryKontakte->isEmpty()) db::QueryClose(*m_qryDokumente);
 }
 
 void TKontaktePage::KontaktDokumenteLaden()

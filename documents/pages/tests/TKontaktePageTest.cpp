@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include "PageTestSupport.h"
 #include "app/DataGrid.h"
@@ -152,6 +153,30 @@ TEST_P(TKontaktePageTest, FilterListsKeysAndRefresh)
     EXPECT_EQ(page->grdKontakte->sortField(), "ORT");
 }
 
+// A filter that leaves no contact leaves no documents; the field's clear button lists all again.
+TEST_P(TKontaktePageTest, AnEmptyContactListEmptiesTheDocumentsAndTheClearButtonSearches)
+{
+    link(1, 0, files, "a.pdf", "2024-01-01");
+    searchFor(QStringLiteral("ALPHA"));
+    ASSERT_EQ(docColumn("D_DATEINAME"), QStringList{"a.pdf"});
+
+    QTest::keyClicks(page->editSearchKontakte, QStringLiteral("X"));
+    EXPECT_TRUE(contacts().isEmpty());
+    EXPECT_TRUE(docColumn("D_DATEINAME").isEmpty()) << "the list had still shown ALPHA's documents";
+    EXPECT_EQ(page->grdKontaktDokumente->model()->rowCount(), 0);
+
+    page->show();
+    QToolButton* clearButton = nullptr;
+    for (QToolButton* b : page->editSearchKontakte->findChildren<QToolButton*>())
+        if (b->defaultAction()) clearButton = b;
+    ASSERT_NE(clearButton, nullptr);
+    clearButton->click();
+    QTest::qWaitFor([&] { return !contacts().isEmpty(); }, 2000);
+    EXPECT_TRUE(page->editSearchKontakte->text().isEmpty());
+    EXPECT_EQ(contacts(), (QStringList{"ALPHA", "BETA", "GAMMA"}));
+    EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"a.pdf"}) << "the first contact's documents";
+}
+
 TEST_P(TKontaktePageTest, NewLinkRenameAndDelete)
 {
     platform::Clock::setFixed(QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
@@ -182,10 +207,10 @@ TEST_P(TKontaktePageTest, NewLinkRenameAndDelete)
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"Angebot 2025.pdf"});
 
-    // A search that lists no contact leaves the links of BETA in view, but they are no
-    // contact's current links: neither deleted nor renamed, and nothing is asked.
+    // A search that lists no contact empties the links of BETA too: nothing is deleted
+    // or renamed, and nothing is asked.
     searchFor(QStringLiteral("NIEMAND"));
-    EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"Angebot 2025.pdf"});
+    EXPECT_TRUE(docColumn("D_DATEINAME").isEmpty());
     page->btnDokuKontaktLoeschenClick();
     page->btnKontaktDokuUmbenennenClick();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ~DOKUMENT"), "1");
