@@ -14,6 +14,7 @@
 #include "db/DbError.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"
+#include "documents/DokumentOrdner.h"
 #include "platform/Paths.h"
 
 namespace vouchers {
@@ -107,9 +108,7 @@ int RunAblegenCommand(const QStringList& arguments, const QString& programFolder
             err << fehler << Qt::endl;
             return kKeinStart;
         }
-        s.strDocDir = platform::ConfiguredPath(app::ParamText1(
-            s.dmQry1, QStringLiteral("Dokumente"), QStringLiteral("Pfad"),
-            platform::IncludeTrailingPathDelim(platform::JoinPath(s.strAppPath, QStringLiteral("Dokumente")))));
+        s.strDocDir = documents::DokumentVerzeichnisLesen(s.dmQry1, s.strAppPath);
 
         BelegAblage ablage(s.dmQry1, s.strDocDir, s.strKurzname);
         if (!ablage.vorbereiten(record, true, fehler)) {
