@@ -15,6 +15,7 @@
 #include "db/Messages.h"
 #include "platform/Account.h"
 #include "platform/Paths.h"
+#include "vouchers/AblegenKommando.h"
 
 namespace app {
 
@@ -54,11 +55,24 @@ void useGermanTexts(QApplication& application) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 }
+
+// Filing from the command line (scanner and mail hooks, scripts) runs without a window;
+// -1 when the command line asks for none of these.
+int runCommandWithoutWindow(int argc, char** argv) {
+    QStringList raw;
+    for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (!vouchers::IsAblegenCommand(raw)) return -1;
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return vouchers::RunAblegenCommand(raw, platform::ProgramFolder(), out, err);
+}
 }  // namespace
 
 int RunMainProgram(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--encode-password") == 0)
         return printPasswordForms(argc, argv);
+    if (const int code = runCommandWithoutWindow(argc, argv); code >= 0) return code;
 
     prepareBrowserViews();
     ErrorReportingApplication application(argc, argv);

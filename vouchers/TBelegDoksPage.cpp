@@ -40,6 +40,7 @@
 #include "app/AppState.h"
 #include "app/PageButton.h"
 #include "app/DataGrid.h"
+#include "app/UpperCaseValidator.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
@@ -725,7 +726,7 @@ void TBelegDoksPage::searchTextEdited(const QString& text)
     // button, paste or delete from the context menu) has no key and reloads here.
     if (!m_searchKeyDown) m_searchTimer.start();
     // The box shows what is typed in upper case.
-    const QString upper = text.toUpper();
+    const QString upper = app::UpperCaseKeepLength(text);
     if (upper == text) return;
     const int cursor = editSearchBelege->cursorPosition();
     editSearchBelege->setText(upper);

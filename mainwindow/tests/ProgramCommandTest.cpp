@@ -73,7 +73,7 @@ TEST(ProgramCommand, EncodePasswordWithoutTheTextShowsHowToCallIt) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("--encode-password PASSWORT"))) << run.err.toStdString();
 }
 
-// Without a configuration file the kind is SQL Server with no server name: the
+// A configuration file without a kind means SQL Server, here with no server name: the
 // connection builder's message is shown and the run ends with a failure status.
 TEST(ProgramCommand, SqlServerWithoutServerNameEndsTheRunWithItsMessage) {
     QTemporaryDir dir;
@@ -82,6 +82,11 @@ TEST(ProgramCommand, SqlServerWithoutServerNameEndsTheRunWithItsMessage) {
         shown = r.text;
         return QVariant(db::mrOk);
     });
+    // A configuration file that names no server.
+    QFile ini(dir.filePath(QStringLiteral("DORNAT.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\r\n");
+    ini.close();
     TFrmMain frm;
     EXPECT_FALSE(frm.FormCreate({}, dir.path()));
     EXPECT_NE(frm.exitCode(), 0);
@@ -91,4 +96,15 @@ TEST(ProgramCommand, SqlServerWithoutServerNameEndsTheRunWithItsMessage) {
                                         "Server nicht erreichbar oder die Einstellungen sind falsch."))
         << shown.toStdString();
     EXPECT_TRUE(frm.state().strUserFile.isEmpty()) << "no login, so no settings file";
+}
+
+// Filing from the command line runs without a window; without a record it cannot start.
+TEST(ProgramCommand, FilingWithoutARecordEndsWithCodeTwo) {
+    QTemporaryDir dir;
+    const ProgramRun run = runProgram({QStringLiteral("/K=") + dir.filePath(QStringLiteral("DORNAT")),
+                                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo"),
+                                       QStringLiteral("--ablegen"), dir.filePath(QStringLiteral("a.pdf"))});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(run.err.isEmpty());
 }
