@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "documents/LinkPath.h"
+#include "platform/Paths.h"
 
 namespace documents {
 
@@ -11,6 +12,8 @@ namespace {
 // Links taken by a worker at a time: few enough to share the work evenly, enough to keep the
 // shared counter quiet.
 constexpr size_t kPortion = 64;
+// Mapped folders a worker keeps at most.
+constexpr qsizetype kOrdnerImSpeicher = 20000;
 
 QString ohneAnfangsblanks(const QString& s) {
     qsizetype i = 0;
@@ -26,7 +29,8 @@ QString ohneEndblanks(const QString& s) {
 }  // namespace
 
 bool IstWebAdresse(const QString& ordner, const QString& datei) {
-    if (!ordner.trimmed().isEmpty()) return false;
+    for (const QChar c : ordner)
+        if (!c.isSpace()) return false;  // a folder: a file link
     const QString s = datei.trimmed();
     return s.contains(QLatin1String("://")) ||
            s.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ||
@@ -34,17 +38,34 @@ bool IstWebAdresse(const QString& ordner, const QString& datei) {
 }
 
 QString VerknLokaleDatei(const QString& ordner, const QString& datei) {
+    return VerknLokaleDateien().datei(ordner, datei);
+}
+
+QString VerknLokaleDateien::datei(const QString& ordner, const QString& datei) {
     QString o = ohneAnfangsblanks(ordner);
     QString d = datei;
     if (o.isEmpty()) d = ohneAnfangsblanks(d);
     d = ohneEndblanks(d);
     if (d.isEmpty()) o = ohneEndblanks(o);
-    if (o.isEmpty() && d.isEmpty()) return {};
-    return LocalLinkFile(o, d);
+    if (o.isEmpty()) return d.isEmpty() ? QString() : LocalLinkFile(o, d);
+    // LocalLinkFile(o, d) is JoinPath(LocalLinkFolder(o), d); the folder part is kept.
+    auto it = m_ordner.constFind(o);
+    if (it == m_ordner.constEnd()) {
+        if (m_ordner.size() >= kOrdnerImSpeicher) m_ordner.clear();
+        it = m_ordner.insert(o, LocalLinkFolder(o));
+    }
+    return platform::JoinPath(*it, d);
 }
 
 bool VerknDateiVorhanden(const QString& lokaleDatei) {
     return !lokaleDatei.isEmpty() && QFileInfo(lokaleDatei).isFile();
+}
+
+bool VerknLokaleDateien::vorhanden(const QString& lokaleDatei) {
+    if (lokaleDatei.isEmpty()) return false;
+    // One QFileInfo for all links of a worker: a fresh one per link costs as much as the test.
+    m_info.setFile(lokaleDatei);
+    return m_info.isFile();
 }
 
 DateiExistenzPruefung::~DateiExistenzPruefung() {
@@ -78,6 +99,7 @@ void DateiExistenzPruefung::warten() {
 
 void DateiExistenzPruefung::arbeiten() {
     const size_t anzahl = m_orte.size();
+    VerknLokaleDateien lokal;
     while (!m_abbrechen.load(std::memory_order_relaxed)) {
         const size_t von = m_naechster.fetch_add(kPortion);
         if (von >= anzahl) break;
@@ -88,7 +110,7 @@ void DateiExistenzPruefung::arbeiten() {
                 m_zustand[i] = WebAdresse;
             else
                 m_zustand[i] =
-                    VerknDateiVorhanden(VerknLokaleDatei(ort.ordner, ort.datei)) ? Vorhanden : Fehlt;
+                    lokal.vorhanden(lokal.datei(ort.ordner, ort.datei)) ? Vorhanden : Fehlt;
         }
         m_erledigt.fetch_add(bis - von, std::memory_order_relaxed);
     }

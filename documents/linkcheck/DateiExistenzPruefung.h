@@ -1,4 +1,6 @@
 #pragma once
+#include <QFileInfo>
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <thread>
@@ -15,6 +17,19 @@ bool IstWebAdresse(const QString& ordner, const QString& datei);
 // The local file a stored folder and name name, the joined name without the blanks at its
 // two ends (blanks inside stay); empty when nothing is left.
 QString VerknLokaleDatei(const QString& ordner, const QString& datei);
+
+// The same for many links: each stored folder is mapped once (links share few folders, and
+// the mapping is the costly part), then joined with the name as LocalLinkFile joins them.
+class VerknLokaleDateien {
+public:
+    QString datei(const QString& ordner, const QString& datei);
+    // VerknDateiVorhanden, for one link after the other.
+    bool vorhanden(const QString& lokaleDatei);
+
+private:
+    QFileInfo m_info;
+    QHash<QString, QString> m_ordner;  // stored folder -> local folder with separator
+};
 
 // The one existence test of the check: a file (or a link to one) of that name exists.
 bool VerknDateiVorhanden(const QString& lokaleDatei);
@@ -44,6 +59,8 @@ public:
     // After fertig(): the state of link i (Ungeprueft only for links a cancel left out).
     Zustand zustand(qsizetype i) const { return Zustand(m_zustand[size_t(i)]); }
     const VerknOrt& ort(qsizetype i) const { return m_orte[size_t(i)]; }
+    // After warten(): hands the links back (the check then has none).
+    std::vector<VerknOrt> orteZurueckgeben() { return std::move(m_orte); }
 
     static int standardThreads();
 

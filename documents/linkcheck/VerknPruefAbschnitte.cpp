@@ -88,7 +88,7 @@ const std::array<VerknPruefAbschnitt, 4>& VerknPruefAbschnitte() {
 }
 
 VerknOrt VerknOrtAus(const db::Query& query, int row, const VerknPruefAbschnitt& abschnitt) {
-    // As stored, blanks included: the check trims the joined name, not each part.
+    // As stored, blanks included: the check trims the joined name, not each value.
     return {wert(query, row, abschnitt.ordnerFeld).toString(),
             wert(query, row, abschnitt.dateiFeld).toString()};
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include "LinkCheckFixture.h"
@@ -193,6 +194,22 @@ TEST_P(LinkCheckPage, ErrorsOfActionsAndOfTheBuildAreShownAndTheReportStays) {
     EXPECT_EQ(page->WebBrowser1()->shownHtml(), documents::HtmlSeitenText(vorher));
     EXPECT_TRUE(page->btnUngueltigeVerknRefresh->isEnabled());
     EXPECT_TRUE(Modal::unusedAnswers().isEmpty());
+}
+
+TEST_P(LinkCheckPage, AbbrechenStaysLiveAndKeepsTheShownReport) {
+    aufbauen(false);
+    const QStringList vorher = page->Memo1();
+    bool warAktiv = false;
+    QTimer::singleShot(0, page.get(), [&] {
+        warAktiv = page->btnAbbrechen->isEnabled() && page->pruefungLaeuft();
+        page->btnAbbrechen->click();
+    });
+    page->btnUngueltigeVerknRefreshClick();
+    EXPECT_TRUE(warAktiv) << "the button works while the check runs";
+    EXPECT_EQ(page->Memo1(), vorher);
+    EXPECT_FALSE(page->pruefungLaeuft());
+    EXPECT_FALSE(page->btnAbbrechen->isEnabled());
+    EXPECT_TRUE(page->btnUngueltigeVerknRefresh->isEnabled());
 }
 
 TEST_P(LinkCheckPage, AnActionLinkClickedInTheViewReachesTheDispatch) {
