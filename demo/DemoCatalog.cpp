@@ -1,5 +1,7 @@
 #include "DemoCatalog.h"
 
+#include <algorithm>
+
 namespace demo::catalog {
 
 const QStringList& Surnames()
@@ -66,9 +68,12 @@ const QStringList& CustomerPatterns()
 
 const QStringList& SupplierPatterns()
 {
-    static const QStringList list{"%1 Tontechnik", "%1 Lichttechnik", "%1 Bühnenbau",
-                                  "%1 Kabel",      "Spedition %1",    "%1 Zeltverleih",
-                                  "%1 Mietmöbel",  "Elektro %1"};
+    static const QStringList list{"%1 Tontechnik",        "%1 Lichttechnik",     "%1 Bühnenbau",
+                                  "%1 Kabelkonfektion",   "Spedition %1",        "%1 Zeltverleih",
+                                  "%1 Mietmöbel",         "Elektro %1",          "%1 Veranstaltungstechnik",
+                                  "%1 Traversen & Rigging", "%1 Medientechnik", "%1 Eventlogistik",
+                                  "Stromaggregate %1",    "%1 Mobile Toiletten", "%1 Gerüstbau",
+                                  "%1 Funktechnik",       "%1 Messebau",        "%1 Dekoration & Stoffe"};
     return list;
 }
 
@@ -150,7 +155,84 @@ QList<ArticleTemplate> BuildArticles()
         {"VER", "VERBRAUCH", "KLEBEBAND", "", "Gaffa 50", "Gaffa-Tape schwarz 50 mm", "Klebefix", 9.5},
         {"VER", "VERBRAUCH", "BATTERIEN", "", "AA 24", "Batterien AA 24 Stück", "Volta", 12},
         {"DL", "DIENSTLEIST", "PERSONAL", "", "Techniker", "Veranstaltungstechniker je Stunde", "", 45},
-        {"DL", "DIENSTLEIST", "TRANSPORT", "", "Transport", "Transport pauschal", "", 80}};
+        {"DL", "DIENSTLEIST", "TRANSPORT", "", "Transport", "Transport pauschal", "", 80},
+        // Further models, so that a demo of the usual size lists each article once.
+        {"TON", "TON", "LAUTSPRECHER", "TOPTEIL", "Topteil 8", "Lautsprecher Topteil 8 Zoll aktiv", "Klangwerk", 25},
+        {"TON", "TON", "LAUTSPRECHER", "TOPTEIL", "Topteil 15/3", "Lautsprecher Topteil 15 Zoll 3-Wege", "Schallmeister", 65},
+        {"TON", "TON", "LAUTSPRECHER", "TOPTEIL", "Line Array L10", "Line-Array-Element 2 x 10 Zoll", "Schallmeister", 95},
+        {"TON", "TON", "LAUTSPRECHER", "TOPTEIL", "Säule C4", "Säulenlautsprecher aktiv mit Bass", "Nordton", 55},
+        {"TON", "TON", "LAUTSPRECHER", "SUBWOOFER", "Sub 2x18", "Subwoofer 2 x 18 Zoll passiv", "Schallmeister", 90},
+        {"TON", "TON", "LAUTSPRECHER", "SUBWOOFER", "Sub 15", "Subwoofer 15 Zoll aktiv kompakt", "Nordton", 40},
+        {"TON", "TON", "LAUTSPRECHER", "MONITOR", "Monitor 15", "Bühnenmonitor 15 Zoll koaxial", "Schallmeister", 45},
+        {"TON", "TON", "LAUTSPRECHER", "MONITOR", "In-Ear Set", "In-Ear-Monitoring Funkstrecke", "Sprechfunk", 50},
+        {"TON", "TON", "MISCHPULTE", "ANALOG", "Mixer 8", "Mischpult analog 8 Kanäle", "Tonmeister", 30},
+        {"TON", "TON", "MISCHPULTE", "ANALOG", "Mixer 24", "Mischpult analog 24 Kanäle", "Tonmeister", 110},
+        {"TON", "TON", "MISCHPULTE", "DIGITAL", "Mixer D16", "Digitalmischpult 16 Kanäle Rack", "Nordton", 95},
+        {"TON", "TON", "MISCHPULTE", "DIGITAL", "Stagebox 32", "Digitale Stagebox 32/16", "Tonmeister", 85},
+        {"TON", "TON", "MIKROFONE", "FUNK", "Funk Headset", "Funkmikrofon Headset hautfarben", "Sprechfunk", 35},
+        {"TON", "TON", "MIKROFONE", "FUNK", "Funk Lavalier", "Funkmikrofon Ansteckmikrofon", "Sprechfunk", 32},
+        {"TON", "TON", "MIKROFONE", "KABEL", "Kondensator K4", "Kondensatormikrofon Großmembran", "Nordton", 15},
+        {"TON", "TON", "MIKROFONE", "KABEL", "Instrument 57", "Instrumentenmikrofon dynamisch", "Sprechfunk", 7},
+        {"TON", "TON", "MIKROFONE", "KABEL", "Rednerpult-Mikro", "Schwanenhalsmikrofon Rednerpult", "Nordton", 12},
+        {"LIC", "LICHT", "SCHEINWERFER", "PAR", "LED PAR 56", "LED-Scheinwerfer PAR 56 RGB", "Lichtblick", 9},
+        {"LIC", "LICHT", "SCHEINWERFER", "PAR", "LED Bar 8", "LED-Leiste 8 x 10 W RGBW", "Strahlkraft", 14},
+        {"LIC", "LICHT", "SCHEINWERFER", "PAR", "Akku-Uplight", "Akku-LED-Uplight mit Funk-DMX", "Strahlkraft", 16},
+        {"LIC", "LICHT", "SCHEINWERFER", "PAR", "Fluter 200", "LED-Fluter 200 W warmweiß", "Strahlkraft", 11},
+        {"LIC", "LICHT", "SCHEINWERFER", "MOVINGHEAD", "Wash 19", "Moving Head Wash 19 x 15 W", "Lichtblick", 60},
+        {"LIC", "LICHT", "SCHEINWERFER", "MOVINGHEAD", "Beam 7R", "Moving Head Beam 230 W", "Strahlkraft", 70},
+        {"LIC", "LICHT", "SCHEINWERFER", "MOVINGHEAD", "Spot 150", "Moving Head Spot 150 W LED", "Lichtblick", 45},
+        {"LIC", "LICHT", "SCHEINWERFER", "PROFILER", "Profiler LED 300", "LED-Profilscheinwerfer 300 W", "Strahlkraft", 48},
+        {"LIC", "LICHT", "SCHEINWERFER", "PROFILER", "Verfolger 1200", "Verfolgerscheinwerfer 1200 W", "Lichtblick", 90},
+        {"LIC", "LICHT", "SCHEINWERFER", "PROFILER", "Fresnel 1000", "Stufenlinse 1000 W", "Lichtblick", 18},
+        {"LIC", "LICHT", "STEUERUNG", "", "Pult 512", "Lichtpult 512 Kanäle kompakt", "Lichtblick", 55},
+        {"LIC", "LICHT", "STEUERUNG", "", "Dimmer 6x2", "Dimmerpack 6 x 2,3 kW", "Strahlkraft", 28},
+        {"LIC", "LICHT", "STEUERUNG", "", "DMX-Splitter", "DMX-Splitter 1 in 6", "Strahlkraft", 10},
+        {"LIC", "LICHT", "STEUERUNG", "", "Nebel 1500", "Nebelmaschine 1500 W mit DMX", "Lichtblick", 35},
+        {"LIC", "LICHT", "STEUERUNG", "", "Hazer H2", "Hazer für dünnen Dunst", "Lichtblick", 40},
+        {"BUE", "BUEHNE", "PODESTE", "", "Podest 1x1", "Bühnenpodest 1 x 1 m", "Podestbau Nord", 15},
+        {"BUE", "BUEHNE", "PODESTE", "", "Podestfuß 60", "Podestfüße 60 cm (Satz zu 4)", "Podestbau Nord", 4},
+        {"BUE", "BUEHNE", "PODESTE", "", "Treppe 3 Stufen", "Bühnentreppe 3 Stufen mit Geländer", "Bühnenwerk", 20},
+        {"BUE", "BUEHNE", "PODESTE", "", "Geländer 2m", "Bühnengeländer 2 m", "Bühnenwerk", 8},
+        {"BUE", "BUEHNE", "PODESTE", "", "Bühnenrock 2m", "Bühnenrock schwarz 2 m", "Bühnenwerk", 5},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ALU", "Traverse 2m", "Traverse Alu 3-Punkt 2m", "Stahl & Alu", 14},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ALU", "Traverse 4-Pkt 3m", "Traverse Alu 4-Punkt 3m", "Stahl & Alu", 22},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ALU", "Ecke 90", "Traversenecke 90 Grad", "Stahl & Alu", 9},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ALU", "Stativ 4m", "Lautsprecherstativ Kurbel 4 m", "Stahl & Alu", 20},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ZUBEHOER", "Kettenzug 500", "Elektrokettenzug 500 kg", "Bühnenwerk", 60},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ZUBEHOER", "Halfcoupler", "Halfcoupler mit Sicherung", "Stahl & Alu", 1},
+        {"BUE", "BUEHNE", "TRAVERSEN", "ZUBEHOER", "Rundschlinge 1m", "Rundschlinge 1 m, 1 t", "Stahl & Alu", 2},
+        {"VID", "VIDEO", "PROJEKTOREN", "", "Beamer 3500", "Beamer 3500 ANSI Lumen", "Bildstark", 60},
+        {"VID", "VIDEO", "PROJEKTOREN", "", "Beamer 12000", "Großbildprojektor 12000 ANSI Lumen", "Bildstark", 320},
+        {"VID", "VIDEO", "PROJEKTOREN", "", "Kurzdistanz-Objektiv", "Objektiv kurze Distanz 0,8:1", "Bildstark", 70},
+        {"VID", "VIDEO", "LEINWAENDE", "", "Leinwand 4x3", "Rahmenleinwand 4 x 3 m Rückprojektion", "Bildstark", 65},
+        {"VID", "VIDEO", "LEINWAENDE", "", "Stativleinwand 2m", "Stativleinwand 2 x 1,5 m", "Bildstark", 15},
+        {"VID", "VIDEO", "MONITORE", "", "TFT 32", "Monitor 32 Zoll", "Bildstark", 35},
+        {"VID", "VIDEO", "MONITORE", "", "TFT 75", "Monitor 75 Zoll", "Bildstark", 120},
+        {"VID", "VIDEO", "MONITORE", "", "Monitor-Stele", "Monitorstele für 55 Zoll", "Festmöbel", 25},
+        {"VID", "VIDEO", "MONITORE", "", "Videomischer 4", "Videomischer 4 Eingänge HDMI", "Bildstark", 75},
+        {"MOE", "MOEBEL", "TISCHE", "STEHTISCH", "Stehtisch 70", "Stehtisch rund 70 cm", "Festmöbel", 5},
+        {"MOE", "MOEBEL", "TISCHE", "STEHTISCH", "Husse Stehtisch", "Stehtischhusse weiß", "Festmöbel", 4},
+        {"MOE", "MOEBEL", "TISCHE", "STEHTISCH", "Bistrotisch 60", "Bistrotisch quadratisch 60 cm", "Festmöbel", 5},
+        {"MOE", "MOEBEL", "TISCHE", "BANKETT", "Bankett rund 180", "Bankett-Tisch rund 180 cm", "Festmöbel", 9},
+        {"MOE", "MOEBEL", "TISCHE", "BANKETT", "Festzeltgarnitur", "Festzeltgarnitur Tisch und 2 Bänke", "Festmöbel", 12},
+        {"MOE", "MOEBEL", "TISCHE", "BANKETT", "Tischdecke 180", "Tischdecke weiß für Bankett 180", "Festmöbel", 3},
+        {"MOE", "MOEBEL", "STUEHLE", "", "Stuhl Chiavari", "Chiavari-Stuhl weiß", "Festmöbel", 4},
+        {"MOE", "MOEBEL", "STUEHLE", "", "Barhocker", "Barhocker Chrom", "Festmöbel", 5},
+        {"MOE", "MOEBEL", "STUEHLE", "", "Lounge-Sessel", "Lounge-Sessel Leder weiß", "Festmöbel", 25},
+        {"MOE", "MOEBEL", "STUEHLE", "", "Stuhlhusse", "Stuhlhusse Stretch", "Festmöbel", 2},
+        {"VER", "VERBRAUCH", "KLEBEBAND", "", "Gaffa 19", "Gaffa-Tape schwarz 19 mm", "Klebefix", 5},
+        {"VER", "VERBRAUCH", "KLEBEBAND", "", "Tanzteppichband", "Tanzteppich-Klebeband 50 mm", "Klebefix", 14},
+        {"VER", "VERBRAUCH", "KLEBEBAND", "", "Markierband gelb", "Bodenmarkierband gelb 50 mm", "Klebefix", 8},
+        {"VER", "VERBRAUCH", "BATTERIEN", "", "9V 12", "Batterien 9 V 12 Stück", "Volta", 18},
+        {"VER", "VERBRAUCH", "BATTERIEN", "", "AAA 24", "Batterien AAA 24 Stück", "Volta", 11},
+        {"VER", "VERBRAUCH", "BATTERIEN", "", "Akku AA 4", "Akkus AA 4 Stück mit Ladegerät", "Volta", 16},
+        {"DL", "DIENSTLEIST", "PERSONAL", "", "Tontechniker", "Tontechniker je Stunde", "", 55},
+        {"DL", "DIENSTLEIST", "PERSONAL", "", "Lichttechniker", "Lichttechniker je Stunde", "", 55},
+        {"DL", "DIENSTLEIST", "PERSONAL", "", "Bühnenhelfer", "Bühnenhelfer je Stunde", "", 32},
+        {"DL", "DIENSTLEIST", "PERSONAL", "", "Projektleitung", "Projektleitung je Tag", "", 480},
+        {"DL", "DIENSTLEIST", "TRANSPORT", "", "Transport 7,5t", "Transport mit 7,5-t-Lkw je km", "", 2.2},
+        {"DL", "DIENSTLEIST", "TRANSPORT", "", "Sprinter", "Transport mit Sprinter je km", "", 1.1},
+        {"DL", "DIENSTLEIST", "TRANSPORT", "", "Anlieferung Stadt", "Anlieferung und Abholung im Stadtgebiet", "", 95}};
 
     // Cables come in lengths; a search for "kabel 3*" finds the 3 m ones.
     const QList<CableTemplate> cables{
@@ -161,7 +243,13 @@ QList<ArticleTemplate> BuildArticles()
         {"AUDIO", "SPEAKON", "Speakon %1m", "Kabel Speakon 4-polig %1m", {3, 10, 20}, 2},
         {"DMX", "", "DMX %1m", "Kabel DMX 3-polig %1m", {3, 10}, 1.5},
         {"VIDEO", "HDMI", "HDMI %1m", "Kabel HDMI %1m", {3, 10}, 3}};
-    int at = 7;  // cables stand between sound and light, as on the shelf
+    // Cables stand between sound and light, as on the shelf.
+    std::stable_sort(list.begin(), list.end(), [](const ArticleTemplate& a, const ArticleTemplate& b) {
+        static const QStringList shelf{"TON", "LIC", "BUE", "VID", "MOE", "VER", "DL"};
+        return shelf.indexOf(a.prefix) < shelf.indexOf(b.prefix);
+    });
+    int at = 0;
+    while (at < list.size() && list[at].prefix == QLatin1String("TON")) ++at;
     for (const CableTemplate& c : cables) {
         for (int length : c.lengths) {
             list.insert(at++, {"KAB", "KABEL", c.gruppe, c.untgruppe,

@@ -29,6 +29,7 @@ struct OrderRec {
     int contact = 0;  // index into contacts
     int zuAuftrNr = 0;
     QString veranstName, veranstOrt, statusText;
+    QDate angelegt;  // the day the order came in: before the event, never after today
     QDate von, bis;
 };
 
@@ -51,6 +52,7 @@ struct WorkshopRec {
     int repNr = 0;
     int contact = -1;  // -1: internal repair without customer
     QDate date;
+    QDate fertig;  // null while the repair is not done
 };
 
 struct IncomingRec {

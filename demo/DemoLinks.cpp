@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -82,6 +83,14 @@ QDate CaptureDate(Generation& g)
     if (r < 0.25) return g.daysAgo(g.rng.between(0, 29));
     if (r < 0.5) return g.daysAgo(g.rng.between(30, 180));
     return g.daysAgo(g.rng.between(181, 730));
+}
+
+// A day from `from` to `to`, both kept to today at the latest; `from` wins over `to`.
+QDate DayBetween(Generation& g, QDate from, QDate to)
+{
+    from = std::min(from, g.opt.today);
+    to = std::max(from, std::min(to, g.opt.today));
+    return from.addDays(g.rng.between(0, int(from.daysTo(to))));
 }
 
 bool GenerateArticleLinks(Generation& g, FileStore& files)
@@ -196,7 +205,11 @@ private:
     void file(DocRow& r, const QString& folder, const QList<NameChoice>& names, const QString& number,
               const QString& title)
     {
-        const NameChoice& n = g_.rng.pick(names);
+        file(r, folder, g_.rng.pick(names), number, title);
+    }
+    void file(DocRow& r, const QString& folder, const NameChoice& n, const QString& number,
+              const QString& title)
+    {
         const QString base = QString(n.base).replace("%1", number);
         const auto [path, name] =
             files_.place(folder, base, n.ext, title, r.erfdatum, g_.rng.chance(g_.opt.missingFraction));
@@ -259,10 +272,15 @@ private:
             v.vaOrt = o.veranstOrt;
             v.status = o.statusText;
             v.zuAuftrNr = QString::number(o.zuAuftrNr);
+            // Everything but the customer's mails is done before the event.
+            static const QList<NameChoice> names{
+                {"Angebot_%1", "pdf"}, {"Auftragsbestätigung_%1", "pdf"}, {"Lageplan", "png"},
+                {"Mail_Kunde", "eml"}, {"Technikliste", "txt"}, {"Bühnenplan", "png"}};
+            const NameChoice& n = g_.rng.pick(names);
+            const bool mail = QLatin1String(n.ext) == QLatin1String("eml");
+            r.erfdatum = DayBetween(g_, o.angelegt, mail ? o.bis.addDays(14) : o.von.addDays(-1));
             file(r, recordFolder(kind, index, [&] { return ResolveFolderTemplate(kTemplateAuftr, v); }),
-                 {{"Angebot_%1", "pdf"}, {"Auftragsbestätigung_%1", "pdf"}, {"Lageplan", "png"},
-                  {"Mail_Kunde", "eml"}, {"Technikliste", "txt"}, {"Bühnenplan", "png"}},
-                 v.auftrNr, o.veranstName);
+                 n, v.auftrNr, o.veranstName);
             r.veranstaltung = o.veranstName;
             if (g_.rng.chance(0.3)) r.stichwort = "Technik";
             break;
@@ -278,9 +296,16 @@ private:
             v.rechNr = QString::number(inv.rechNr);
             v.auftrNr = QString::number(inv.zuAuftrNr);
             if (inv.order >= 0) v.vaName = g_.orders[inv.order].veranstName;
+            // The invoice on its day, a reminder three weeks after it at the earliest.
+            static const QList<NameChoice> names{
+                {"Rechnung_%1", "pdf"}, {"Zahlungserinnerung_%1", "pdf"}, {"Mail_Buchhaltung", "eml"}};
+            int choice = g_.rng.below(int(names.size()));
+            if (choice == 1 && inv.rechDat.addDays(21) > g_.opt.today) choice = 0;
+            r.erfdatum = choice == 0   ? DayBetween(g_, inv.rechDat, inv.rechDat.addDays(2))
+                         : choice == 1 ? DayBetween(g_, inv.rechDat.addDays(21), inv.rechDat.addDays(60))
+                                       : DayBetween(g_, inv.rechDat, inv.rechDat.addDays(45));
             file(r, recordFolder(kind, index, [&] { return ResolveFolderTemplate(kTemplateFakt, v); }),
-                 {{"Rechnung_%1", "pdf"}, {"Zahlungserinnerung_%1", "pdf"}, {"Mail_Buchhaltung", "eml"}},
-                 v.rechNr, "Rechnung " + v.rechNr);
+                 names[choice], v.rechNr, "Rechnung " + v.rechNr);
             r.veranstaltung = v.vaName.isEmpty() ? QString() : v.vaName;
             if (g_.rng.chance(0.4)) r.stichwort = "Rechnung";
             break;
@@ -293,9 +318,14 @@ private:
             r.auftr = r.rech = r.eingRech = r.rep = 0;
             FolderValues v = values(p.contact);
             v.bestNr = QString::number(p.bestNr);
+            // The order, then the supplier's confirmation, then the delivery note.
+            static const QList<NameChoice> names{
+                {"Bestellung_%1", "pdf"}, {"Auftragsbestätigung_Lieferant", "pdf"}, {"Lieferschein", "pdf"}};
+            const int choice = g_.rng.below(int(names.size()));
+            const QDate from = p.date.addDays(choice == 0 ? 0 : choice == 1 ? 1 : 3);
+            r.erfdatum = DayBetween(g_, from, from.addDays(choice == 0 ? 1 : 7));
             file(r, recordFolder(kind, index, [&] { return ResolveFolderTemplate(kTemplateBest, v); }),
-                 {{"Bestellung_%1", "pdf"}, {"Auftragsbestätigung_Lieferant", "pdf"}, {"Lieferschein", "pdf"}},
-                 v.bestNr, "Bestellung " + v.bestNr);
+                 names[choice], v.bestNr, "Bestellung " + v.bestNr);
             break;
         }
         case LinkKind::Incoming: {
@@ -308,6 +338,7 @@ private:
             FolderValues v = values(e.contact);
             v.bestNr = QString::number(e.bestellNr);
             v.eingRechId = QString::number(e.id);
+            r.erfdatum = DayBetween(g_, e.date, e.date.addDays(10));
             file(r, recordFolder(kind, index, [&] { return ResolveFolderTemplate(kTemplateEingRech, v); }),
                  {{"Eingangsrechnung_%1", "pdf"}, {"Scan_Beleg", "png"}}, e.rechNr,
                  "Eingangsrechnung " + e.rechNr);
@@ -323,9 +354,16 @@ private:
             }
             r.rep = w.repNr;
             r.auftr = r.best = r.rech = r.eingRech = 0;
+            // Photo on arrival, estimate within the week, report once the repair is done.
+            static const QList<NameChoice> names{
+                {"Schadensfoto_%1", "png"}, {"Kostenvoranschlag_%1", "pdf"}, {"Reparaturbericht_%1", "pdf"}};
+            int choice = g_.rng.below(int(names.size()));
+            if (choice == 2 && !w.fertig.isValid()) choice = 0;
+            r.erfdatum = choice == 0   ? DayBetween(g_, w.date, w.date.addDays(1))
+                         : choice == 1 ? DayBetween(g_, w.date.addDays(1), w.date.addDays(7))
+                                       : DayBetween(g_, w.fertig, w.fertig.addDays(3));
             file(r, recordFolder(kind, index, [&] { return ResolveFolderTemplate(kTemplateRep, values(w.contact)); }),
-                 {{"Schadensfoto_%1", "png"}, {"Reparaturbericht_%1", "pdf"}, {"Kostenvoranschlag_%1", "pdf"}},
-                 QString::number(w.repNr), QStringLiteral("Werkstattauftrag %1").arg(w.repNr));
+                 names[choice], QString::number(w.repNr), QStringLiteral("Werkstattauftrag %1").arg(w.repNr));
             break;
         }
         case LinkKind::Web: {
@@ -336,6 +374,7 @@ private:
             if (!g_.orders.isEmpty() && g_.rng.chance(0.5)) {
                 const OrderRec& o = g_.rng.pick(g_.orders);
                 r.auftr = o.auftrNr;
+                r.erfdatum = DayBetween(g_, o.angelegt, o.bis);
                 address = QStringLiteral("http://example.com/veranstaltung/%1").arg(o.auftrNr);
             }
             r.best = r.rech = 0;
@@ -352,6 +391,7 @@ private:
             r.rech = inv ? inv->rechNr : 0;
             r.auftr = inv ? inv->zuAuftrNr : 0;
             r.best = r.eingRech = 0;
+            if (inv) r.erfdatum = DayBetween(g_, inv->rechDat, inv->rechDat.addDays(30));
             file(r, recordFolder(kind, r.erfdatum.year(), [&] { return "Ablage\\" + QString::number(r.erfdatum.year()); }),
                  {{"Scan_%1", "pdf"}, {"Foto_%1", "png"}},
                  r.erfdatum.toString("yyyyMMdd"), "Ablage " + r.kurzname);
@@ -362,7 +402,12 @@ private:
         case LinkKind::General: {
             // Neither contact nor incoming invoice: the "other documents" of the report.
             r.adr = g_.rng.chance(0.5) ? std::optional<int>(0) : std::nullopt;
-            r.auftr = !g_.orders.isEmpty() && g_.rng.chance(0.3) ? g_.rng.pick(g_.orders).auftrNr : 0;
+            r.auftr = 0;
+            if (!g_.orders.isEmpty() && g_.rng.chance(0.3)) {
+                const OrderRec& o = g_.rng.pick(g_.orders);
+                r.auftr = o.auftrNr;
+                r.erfdatum = DayBetween(g_, o.angelegt, o.angelegt.addDays(200));
+            }
             r.best = r.rech = r.eingRech = r.rep = 0;
             file(r, recordFolder(kind, 0, [] { return QStringLiteral("Allgemein"); }),
                  {{"Preisliste_%1", "pdf"}, {"AGB", "pdf"}, {"Hallenplan", "png"}, {"Notiz", "txt"}},

@@ -166,8 +166,9 @@ bool GenerateContacts(Generation& g)
             c.kurzname = "Müller & Co.";  // the name whose folder needs cleaning
             anschrift = "Müller & Co. Veranstaltungstechnik GmbH";
         } else {
+            // A supplier is a business of the trade, also when it hires from us as well.
             const QStringList& patterns =
-                c.customer ? catalog::CustomerPatterns() : catalog::SupplierPatterns();
+                c.supplier ? catalog::SupplierPatterns() : catalog::CustomerPatterns();
             const QString pattern = g.rng.pick(patterns);
             c.kurzname = QString(pattern).replace("%1", g.rng.pick(catalog::Surnames()))
                              .replace("%2", town.ort);

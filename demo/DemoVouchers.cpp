@@ -80,6 +80,7 @@ bool GenerateOrders(Generation& g, QList<QList<Position>>& positions)
         o.statusText = status.text;
         o.von = g.daysAgo(g.rng.between(-60, 700));
         o.bis = o.von.addDays(g.rng.between(0, 4));
+        o.angelegt = std::min(o.von.addDays(-g.rng.between(14, 120)), g.opt.today);
         o.veranstOrt = QString(g.rng.pick(catalog::Venues())).arg(c.ort);
         o.veranstName = i == 1 ? QStringLiteral("Gala 1.5.")  // dots and blanks to clean
                                : QStringLiteral("%1 %2").arg(g.rng.pick(catalog::EventKinds()), c.ort);
@@ -340,7 +341,8 @@ bool GenerateWorkshop(Generation& g)
             head.integer(c.adrNr).text(c.kurzname).text(c.ort);
         }
         head.text(QString()).text(g.randomUser()).text(g.rng.chance(0.8) ? "Werkstatt" : "Extern");
-        head.integer(status.nr).text(status.text).date(done ? w.date.addDays(g.rng.between(1, 10)) : QDate());
+        if (done) w.fertig = std::min(w.date.addDays(g.rng.between(1, 10)), g.opt.today);
+        head.integer(status.nr).text(status.text).date(w.fertig);
         head.integer(internal ? 1 : 0);
         if (invoiced) {
             head.integer(30001 + g.rng.below(std::max(1, g.opt.invoices)));
@@ -387,14 +389,20 @@ bool GenerateIncoming(Generation& g)
         IncomingRec e;
         e.id = 1 + i;
         e.contact = g.rng.pick(g.suppliers);
-        // Half of them settle a purchase order of the same supplier when there is one.
+        // Half of them settle a purchase order of the same supplier when there is one; the
+        // invoice comes after the order.
+        const PurchaseRec* settled = nullptr;
         for (const PurchaseRec& p : g.purchases) {
             if (p.contact == e.contact && g.rng.chance(0.5)) {
-                e.bestellNr = p.bestNr;
+                settled = &p;
                 break;
             }
         }
         e.date = g.daysAgo(g.rng.between(0, 700));
+        if (settled) {
+            e.bestellNr = settled->bestNr;
+            e.date = std::min(settled->date.addDays(g.rng.between(3, 30)), g.opt.today);
+        }
         e.rechNr = QStringLiteral("RE-%1-%2").arg(e.date.year()).arg(g.rng.between(100, 9999), 4, 10, QChar('0'));
         const ContactRec& c = g.contacts[e.contact];
         // 1 paid, 2 part, 3..7 unpaid and reminders, 8 released, 9 blocked; 100/101 split bookings.

@@ -194,6 +194,76 @@ TEST_P(DemoGeneratorTest, DatesStayAroundTheReferenceDay)
     EXPECT_EQ(count("RECHKO", "RechDat > '" + today + "'"), 0);
 }
 
+// Each document is filed on or after the day its record came to be, and in the order a
+// business files them: offers before the event, reminders after the invoice.
+TEST_P(DemoGeneratorTest, DocumentsAreDatedAfterTheirRecordsAndInTheirOrder)
+{
+    // Rows of "document date, record date, file name" for a join of the link table.
+    auto pairs = [&](const QString& join, const QString& recordDate, const QString& where) {
+        QList<std::tuple<QDate, QDate, QString>> rows;
+        QSqlQuery query(db_);
+        const QString sql = "SELECT D.ERFDATUM, R." + recordDate + ", D.D_DATEINAME FROM " +
+                            table("DOKUMENT") + " D JOIN " + join + " WHERE " + where;
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << sql.toStdString();
+        while (query.next())
+            rows.push_back({query.value(0).toDate(), query.value(1).toDate(), query.value(2).toString()});
+        return rows;
+    };
+    int checked = 0;
+    auto expectAfter = [&](const QList<std::tuple<QDate, QDate, QString>>& rows, int minDays, const char* what) {
+        for (const auto& [filed, record, name] : rows) {
+            ++checked;
+            EXPECT_GE(record.daysTo(filed), minDays)
+                << what << ": " << name.toStdString() << " filed " << filed.toString(Qt::ISODate).toStdString()
+                << ", record " << record.toString(Qt::ISODate).toStdString();
+        }
+    };
+    const QString invoices = table("RECHKO") + " R ON R.RECHNR = D.D_BEZUG_RECHNNR";
+    expectAfter(pairs(invoices, "RechDat", "D.D_BEZUG_RECHNNR > 0"), 0, "invoice");
+    expectAfter(pairs(invoices, "RechDat", "D.D_DATEINAME LIKE 'Zahlungserinnerung%'"), 21, "reminder");
+    expectAfter(pairs(table("EINGANGSRECH") + " R ON R.ID = D.D_BEZUG_EINGERCHNR", "EINGDAT",
+                      "D.D_BEZUG_EINGERCHNR > 0"),
+                0, "incoming invoice");
+    // The purchase went out the day before the supplier's date of order.
+    expectAfter(pairs(table("BESTKO") + " R ON R.BESTNR = D.D_BEZUG_BESTELLNR", "LIEFAUFTRBESTDAT",
+                      "D.D_BEZUG_BESTELLNR > 0 AND (D.D_BEZUG_EINGERCHNR IS NULL OR D.D_BEZUG_EINGERCHNR = 0)"),
+                -1, "purchase");
+    expectAfter(pairs(table("REPAUF") + " R ON R.REPNR = D.D_BEZUG_REPAUFTRNR", "FERTIGISTDAT",
+                      "D.D_DATEINAME LIKE 'Reparaturbericht%'"),
+                0, "repair report");
+    // Offers, confirmations and plans come before the event.
+    const auto before = pairs(table("MAUFKO") + " R ON R.AUFTRNR = D.D_BEZUG_AUFTRNR", "VERANSTVONDAT",
+                              "D.D_BEZUG_RECHNNR = 0 AND (D.D_DATEINAME LIKE 'Angebot%' OR "
+                              "D.D_DATEINAME LIKE 'Auftragsbest%' OR D.D_DATEINAME LIKE 'Technikliste%')");
+    for (const auto& [filed, event, name] : before) {
+        ++checked;
+        EXPECT_LT(filed, event) << name.toStdString();
+    }
+    EXPECT_GT(checked, options_.documentLinks / 4);
+
+    // An incoming invoice that settles a purchase order comes after it.
+    QSqlQuery query(db_);
+    ASSERT_TRUE(query.exec("SELECT E.EINGDAT, B.LIEFAUFTRBESTDAT FROM " + table("EINGANGSRECH") + " E JOIN " +
+                           table("BESTKO") + " B ON B.BESTNR = E.BESTELLNR"));
+    while (query.next()) EXPECT_GE(query.value(1).toDate().daysTo(query.value(0).toDate()), 1);
+}
+
+// The usual demo lists each article once; suppliers are businesses of the trade.
+TEST_P(DemoGeneratorTest, ArticlesAreDistinctAndSuppliersAreOfTheTrade)
+{
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT TYP) FROM " + table("MART")).toInt(), count("MART"));
+    EXPECT_EQ(count("MART", "TYP LIKE '% /%' OR BEZEICHNUNG LIKE '%Bestand%'"), 0);
+    QSqlQuery query(db_);
+    ASSERT_TRUE(query.exec("SELECT KURZNAME FROM " + table("ADR") + " WHERE LIEFERNR > 0"));
+    int suppliers = 0;
+    for (; query.next(); ++suppliers) {
+        const QString name = query.value(0).toString();
+        for (const char* customerOnly : {"Hotel", "Kanzlei", "Gymnasium", "Schützenverein", "Tanzschule", "Gemeinde"})
+            EXPECT_FALSE(name.contains(QLatin1String(customerOnly))) << name.toStdString();
+    }
+    EXPECT_GT(suppliers, 0);
+}
+
 TEST_P(DemoGeneratorTest, ArticleSearchForCablesOfThreeMetresFindsSome)
 {
     // The article page turns "kabel 3*" into KABEL%3%.
