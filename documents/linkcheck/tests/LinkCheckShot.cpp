@@ -1,6 +1,6 @@
 // linkcheck-shot: builds the invalid-link report on a demo installation in a window of its own,
 // prints how long the check took and saves a picture of the page.
-// Usage: linkcheck-shot DEMO_DIR OUT.png
+// Usage: linkcheck-shot DEMO_DIR OUT.png [WIDTH]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("DORNAT-DivuzururuRizerud"));
-    window.resize(1260, 780);
+    window.resize(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1260, 780);
     auto* layout = new QVBoxLayout(&window);
     auto* wait = new app::WaitPanel(&window);
     ShotHost host(wait);
