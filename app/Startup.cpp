@@ -66,8 +66,11 @@ bool RunCreationStep(AppState& s, const QStringList& arguments, const QString& p
 void PrepareDateFormat(AppState& s)
 {
     if (s.sDriverID != QLatin1String("MSSQL")) return;
+    const QString dateOrder = QStringLiteral("SET DATEFORMAT dmy");
     db::QueryClose(s.qry1);
-    db::QueryExecSql(s.qry1, {QStringLiteral("SET DATEFORMAT dmy")});
+    db::QueryExecSql(s.qry1, {dateOrder});
+    // A connection made again after the server was lost needs it too.
+    s.connection.setSetupStatements({dateOrder});
     db::QueryClose(s.qry1);
 }
 

@@ -19,7 +19,7 @@ bool RunCreationStep(AppState& state, const QStringList& arguments, const QStrin
                      QString& fatalMessage, QString& warning);
 
 // Prepares the connection's date order: "SET DATEFORMAT dmy", for the kind "MSSQL" only
-// (exact case).
+// (exact case); a connection made again after the server was lost gets it again.
 void PrepareDateFormat(AppState& state);
 
 // The per-user settings file path and the user's own folder, once the user is known.

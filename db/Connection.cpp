@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ConnectionLoss.h"
 #include "Dialect.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -24,7 +25,11 @@ Connection::~Connection()
     }
 }
 
-QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::database() const
+{
+    reopenIfLost();
+    return QSqlDatabase::database(m_name, false);
+}
 
 bool Connection::isOpen() const
 {
@@ -33,7 +38,57 @@ bool Connection::isOpen() const
 
 void Connection::close()
 {
-    if (QSqlDatabase::contains(m_name)) database().close();
+    m_lost = false;
+    if (QSqlDatabase::contains(m_name)) QSqlDatabase::database(m_name, false).close();
+}
+
+void Connection::setSetupStatements(const QStringList& statements)
+{
+    m_setupStatements = statements;
+}
+
+bool Connection::runSetupStatements() const
+{
+    QSqlDatabase d = QSqlDatabase::database(m_name, false);
+    for (const QString& statement : m_setupStatements) {
+        QSqlQuery q(d);
+        if (!q.exec(statement)) {
+            m_lastError = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Connection::noticeFailure(const QSqlError& error)
+{
+    if (!QSqlDatabase::contains(m_name)) return false;
+    QSqlDatabase d = QSqlDatabase::database(m_name, false);
+    // SQLite has no server to lose; its own error numbers must not be read as the client's.
+    if (d.driverName() == QLatin1String("QSQLITE") || !IsConnectionLost(error)) return false;
+    d.close();
+    m_lost = true;
+    m_lastError = error.text();
+    return true;
+}
+
+bool Connection::reopenIfLost() const
+{
+    if (!m_lost) return true;
+    if (!QSqlDatabase::contains(m_name)) return false;
+    // The handle keeps its driver, server, login and options: opening it again is enough.
+    QSqlDatabase d = QSqlDatabase::database(m_name, false);
+    if (!d.open()) {
+        m_lastError = d.lastError().text();
+        return false;
+    }
+    if (!runSetupStatements()) {
+        d.close();
+        return false;
+    }
+    m_lost = false;
+    m_lastError.clear();
+    return true;
 }
 
 bool Connection::open(const QtParams& p)
@@ -53,6 +108,10 @@ bool Connection::open(const QtParams& p)
     if (!p.options.isEmpty()) d.setConnectOptions(p.options);
     if (!d.open()) {
         m_lastError = d.lastError().text();
+        return false;
+    }
+    if (!runSetupStatements()) {
+        d.close();
         return false;
     }
     m_lastError.clear();

@@ -1,12 +1,17 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include "ConnectionStrings.h"
 
+class QSqlError;
+
 namespace db {
 
-// The one shared database connection of a run (a named Qt connection).
+// The one shared database connection of a run (a named Qt connection). When a statement
+// finds the server gone, the connection is marked lost and made again, with its set-up
+// statements, at the next use; the statement itself is never sent a second time.
 class Connection {
 public:
     explicit Connection(const QString& name = QStringLiteral("tolvana"));
@@ -15,6 +20,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     QString name() const { return m_name; }
+    // The Qt connection; a lost connection is made again first (a transaction begun on
+    // the handle then runs on the new connection, never half on the old one).
     QSqlDatabase database() const;
     bool isOpen() const;
     void close();
@@ -33,9 +40,26 @@ public:
     };
     bool open(const QtParams& params);
 
+    // Statements run after every later open of the connection, also when a lost
+    // connection is made again (the server's date order, ...).
+    void setSetupStatements(const QStringList& statements);
+    QStringList setupStatements() const { return m_setupStatements; }
+
+    // Looks at a failed statement's error: when it says that the connection is gone, the
+    // connection is closed and marked lost, and true is returned.
+    bool noticeFailure(const QSqlError& error);
+    bool isLost() const { return m_lost; }
+    // Makes a lost connection again; false with lastError set when the server still does
+    // not answer (the connection stays marked lost). True when nothing was lost.
+    bool reopenIfLost() const;
+
 private:
+    bool runSetupStatements() const;
+
     QString m_name;
-    QString m_lastError;
+    mutable QString m_lastError;
+    QStringList m_setupStatements;
+    mutable bool m_lost = false;
 };
 
 // How each form of connection maps to the Qt drivers.

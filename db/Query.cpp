@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "Connection.h"
+#include "ConnectionLoss.h"
 #include "DbError.h"
 #include "Dialect.h"
 #include "ValueText.h"
@@ -71,9 +72,19 @@ QVariant Query::valueAt(int row, int column) const
 
 static QSqlDatabase databaseOf(Connection* connection)
 {
+    if (connection && !connection->reopenIfLost())
+        throw DbError(MsgConnectionNotRestored(connection->lastError()));
     if (!connection || !connection->isOpen())
         throw DbError(QStringLiteral("Keine Verbindung zur Datenbank"));
     return connection->database();
+}
+
+// The error of a failed statement, worded for a lost connection when it was one (the
+// connection then opens again at its next use).
+static DbError statementError(Connection* connection, const QSqlError& error)
+{
+    if (connection && connection->noticeFailure(error)) return DbError(MsgConnectionLost(error.text()));
+    return DbError(error.text());
 }
 
 void Query::openStatement(const QString& statement)
@@ -82,7 +93,7 @@ void Query::openStatement(const QString& statement)
     QSqlQuery q(databaseOf(m_connection));
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.exec(statement)) throw DbError(q.lastError().text());
+    if (!q.exec(statement)) throw statementError(m_connection, q.lastError());
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     m_fields.clear();
@@ -114,7 +125,7 @@ void Query::openStatement(const QString& statement)
     if (q.lastError().isValid()) {
         m_values.clear();
         m_rowCount = 0;
-        throw DbError(q.lastError().text());
+        throw statementError(m_connection, q.lastError());
     }
     m_open = true;
     m_row = m_rowCount == 0 ? -1 : 0;
@@ -127,7 +138,7 @@ void Query::execStatement(const QString& statement)
 {
     close();
     QSqlQuery q(databaseOf(m_connection));
-    if (!q.exec(statement)) throw DbError(q.lastError().text());
+    if (!q.exec(statement)) throw statementError(m_connection, q.lastError());
 }
 
 void Query::close()

@@ -19,9 +19,8 @@ struct MariaDbServer {
     QString password;
 };
 
-bool mariaDbConfigured(MariaDbServer* server)
+bool mariaDbConfigured(MariaDbServer* server, QString spec = qEnvironmentVariable("TOLVANA_TEST_MARIADB"))
 {
-    const QString spec = qEnvironmentVariable("TOLVANA_TEST_MARIADB");
     if (spec.isEmpty()) return false;
     for (const QString& part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString key = part.section(QLatin1Char('='), 0, 0).trimmed().toLower();
@@ -66,7 +65,7 @@ void DatabaseTest::SetUp()
         return;
     }
     MariaDbServer server;
-    ASSERT_TRUE(mariaDbConfigured(&server));
+    ASSERT_TRUE(mariaDbServerSpec.isEmpty() ? mariaDbConfigured(&server) : mariaDbConfigured(&server, mariaDbServerSpec));
     static std::atomic<int> counter{0};
     m_mariaDbName = QStringLiteral("tolvana_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     {
@@ -89,7 +88,8 @@ void DatabaseTest::TearDown()
     connection.close();
     if (m_mariaDbName.isEmpty()) return;
     MariaDbServer server;
-    mariaDbConfigured(&server);
+    if (mariaDbServerSpec.isEmpty()) mariaDbConfigured(&server);
+    else mariaDbConfigured(&server, mariaDbServerSpec);
     db::Connection admin(QStringLiteral("testdb-admin"));
     if (admin.open(mariaDbParams(server, {}))) {
         QSqlQuery q(admin.database());

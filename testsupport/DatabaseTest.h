@@ -39,6 +39,9 @@ protected:
 
     QTemporaryDir tempDir;
     db::Connection connection{QStringLiteral("testdb")};
+    // When set before SetUp (in the form of TOLVANA_TEST_MARIADB), the MariaDB case makes
+    // its database on that server instead.
+    QString mariaDbServerSpec;
 
 private:
     QString m_mariaDbName;
