@@ -3,10 +3,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "PlaceholderPage.h"
 #include "app/AppState.h"
 #include "app/DataGrid.h"
 #include "capture/Erfassung.h"
+#include "documents/linkcheck/TUngueltigeVerknPage.h"
 #include "documents/pages/TArtikelPage.h"
 #include "documents/pages/TKontaktePage.h"
 #include "tools/TDlgGridHarcopy.h"
@@ -19,7 +19,7 @@ namespace {
 WorkPage* createArtikelPage(AppState& s, PageHost& h) { return new documents::TArtikelPage(s, h); }
 WorkPage* createKontaktePage(AppState& s, PageHost& h) { return new documents::TKontaktePage(s, h); }
 WorkPage* createUngueltigeVerknuepfungenPage(AppState& s, PageHost& h) {
-    return new PlaceholderPage(s, h, QStringLiteral("Ungültige Verknüpfungen"));
+    return new documents::TUngueltigeVerknPage(s, h);
 }
 WorkPage* createBelegDoksPage(AppState& s, PageHost& h) {
     return new vouchers::TBelegDoksPage(s, h);
@@ -96,6 +96,7 @@ void WorkPages::enterArtikel() {
 void WorkPages::enterKontakte() { m_pageControl->setCurrentWidget(tsKontakte); }
 void WorkPages::enterUngueltigeVerknuepfungen() {
     m_pageControl->setCurrentWidget(tsUngueltigeVerknuepfungen);
+    static_cast<documents::TUngueltigeVerknPage*>(ungueltigeVerknuepfungen)->SeiteBetreten();
 }
 void WorkPages::enterBelegDoks() { belegPage(belegDoks)->btnMenuZuBelegeClick(); }
 
