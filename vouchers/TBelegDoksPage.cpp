@@ -91,7 +91,11 @@ TBelegDoksPage::TBelegDoksPage(app::AppState& state, app::PageHost& host, QWidge
 
     connect(m_query, &db::Query::afterScroll, this, &TBelegDoksPage::qryDokumentBelegeAfterScroll);
     connect(m_query, &db::Query::afterOpen, this, &TBelegDoksPage::qryDokumentBelegeAfterOpen);
-    connect(m_query, &db::Query::afterClose, this, [this] { m_targetExists.clear(); });
+    connect(m_query, &db::Query::afterClose, this, [this] {
+        m_targetExists.clear();
+        listeLeerHinweisAnzeigen();
+    });
+    listeLeerHinweisAnzeigen();
 
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(0);
@@ -169,6 +173,10 @@ void TBelegDoksPage::buildControls()
     grdBelege->viewport()->setAcceptDrops(true);
     grdBelege->viewport()->installEventFilter(this);
     buildPopupMenu();
+    labListeLeer = new QLabel(grdBelege->viewport());
+    labListeLeer->setObjectName(QStringLiteral("labListeLeer"));
+    labListeLeer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labListeLeer->setContentsMargins(8, 8, 8, 8);
 
     panWebBrowser = new BelegPreviewPane(this);
     SplitterBelegeVorschau = new QSplitter(Qt::Vertical, this);
@@ -628,6 +636,25 @@ void TBelegDoksPage::qryDokumentBelegeAfterOpen()
     m_targetExists.clear();
     m_pfadColumn = m_query->fieldIndex(QStringLiteral("D_PFAD"));
     m_dateiColumn = m_query->fieldIndex(QStringLiteral("D_DATEINAME"));
+    listeLeerHinweisAnzeigen();
+}
+
+// Nothing is listed until a node on the left is chosen; a new user would otherwise face an
+// empty grid without a clue.
+void TBelegDoksPage::listeLeerHinweisAnzeigen()
+{
+    QString hint;
+    if (!m_query->isOpen())
+        hint = QStringLiteral("Links wählen, welche Dokumente angezeigt werden sollen, z.B. "
+                              "„Info, alle Dokumente anzeigen“.");
+    else if (m_query->isEmpty())
+        hint = chkAnzOptNurAbDatum->isChecked()
+                   ? QStringLiteral("Keine Dokumente gefunden. Links eine andere Auswahl treffen oder "
+                                    "„Ab Datum“ früher setzen.")
+                   : QStringLiteral("Keine Dokumente gefunden. Links eine andere Auswahl treffen.");
+    labListeLeer->setText(hint);
+    labListeLeer->setVisible(!hint.isEmpty());
+    labListeLeer->adjustSize();
 }
 
 void TBelegDoksPage::qryDokumentBelegeAfterScroll()

@@ -13,6 +13,7 @@ class QPrinter;
 class QDateEdit;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -126,6 +127,8 @@ public:
     QAction* popDokumentumbennenn;
     QSplitter* SplitterBelegeVorschau;
     CreateLinkPanel* panCreateLink;
+    // Lies over the empty list and says what to choose on the left.
+    QLabel* labListeLeer;
 
     // Handlers of the controls above, callable as the controls call them.
     void btnDokOpenClick();
@@ -172,6 +175,7 @@ private:
     void searchTextEdited(const QString& text);
     void runPendingSearch();
     void endLoading();
+    void listeLeerHinweisAnzeigen();
 
     CurrentRecord currentRecord() const;
     void storeCurrentRecord(const CurrentRecord& record);

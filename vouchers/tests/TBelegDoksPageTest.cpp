@@ -306,6 +306,27 @@ TEST_P(BelegDoksPage, MenuEntryWithAnOrder)
     EXPECT_EQ(host.shownPage, page.get());
 }
 
+TEST_P(BelegDoksPage, EmptyListSaysWhatToChooseOnTheLeft)
+{
+    const QLabel* hint = page->labListeLeer;
+    page->btnMenuZuBelegeClick();  // no record: nothing is listed yet
+    EXPECT_TRUE(hint->isVisibleTo(page.get()));
+    EXPECT_TRUE(hint->text().startsWith("Links wählen")) << hint->text().toStdString();
+    EXPECT_FALSE(hint->text().contains('\n'));
+
+    page->selectNode("INFO");
+    page->BelegDokumenteLaden(0);
+    EXPECT_FALSE(hint->isVisibleTo(page.get()));
+
+    page->editSearchBelege->setText("GIBTESNICHT");
+    page->BelegDokumenteLaden(0);
+    EXPECT_TRUE(hint->isVisibleTo(page.get()));
+    EXPECT_TRUE(hint->text().contains("„Ab Datum“")) << hint->text().toStdString();
+    page->chkAnzOptNurAbDatum->setChecked(false);
+    page->BelegDokumenteLaden(0);
+    EXPECT_EQ(hint->text(), "Keine Dokumente gefunden. Links eine andere Auswahl treffen.");
+}
+
 TEST_P(BelegDoksPage, PreviewShowsFilesAndAddressesAndReportsMissingFiles)
 {
     page->show();
