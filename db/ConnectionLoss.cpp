@@ -42,12 +42,15 @@ bool IsConnectionLost(const QSqlError& error)
     return false;
 }
 
-QString MsgConnectionLost(const QString& driverText)
+QString MsgConnectionLost(const QString& driverText, bool changing)
 {
-    return QStringLiteral("Die Verbindung zur Datenbank wurde unterbrochen!\r\n%1\r\n\r\n"
-                          "Sie wird beim nächsten Zugriff wieder aufgebaut. Bitte prüfen Sie danach, "
-                          "ob der Vorgang ausgeführt wurde.")
-        .arg(driverText.trimmed());
+    QString text = QStringLiteral("Die Verbindung zur Datenbank wurde unterbrochen!\r\n%1\r\n\r\n"
+                                  "Sie wird beim nächsten Zugriff wieder aufgebaut.")
+                       .arg(driverText.trimmed());
+    if (changing)
+        text += QStringLiteral(" Ob die Änderung noch gespeichert wurde, ist nicht sicher: bitte prüfen Sie "
+                               "sie danach.");
+    return text;
 }
 
 QString MsgConnectionNotRestored(const QString& driverText)

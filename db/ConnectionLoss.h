@@ -12,8 +12,9 @@ namespace db {
 bool IsConnectionLost(const QSqlError& error);
 
 // What the user reads when a statement found the connection gone; `driverText` is the
-// driver's own text.
-QString MsgConnectionLost(const QString& driverText);
+// driver's own text. A statement that changes data may have been carried out before the
+// connection went: `changing` asks the user to look.
+QString MsgConnectionLost(const QString& driverText, bool changing);
 // What the user reads when the connection could not be made again.
 QString MsgConnectionNotRestored(const QString& driverText);
 

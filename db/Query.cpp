@@ -81,9 +81,9 @@ static QSqlDatabase databaseOf(Connection* connection)
 
 // The error of a failed statement, worded for a lost connection when it was one (the
 // connection then opens again at its next use).
-static DbError statementError(Connection* connection, const QSqlError& error)
+static DbError statementError(Connection* connection, const QSqlError& error, bool changing)
 {
-    if (connection && connection->noticeFailure(error)) return DbError(MsgConnectionLost(error.text()));
+    if (connection && connection->noticeFailure(error)) return DbError(MsgConnectionLost(error.text(), changing));
     return DbError(error.text());
 }
 
@@ -93,7 +93,7 @@ void Query::openStatement(const QString& statement)
     QSqlQuery q(databaseOf(m_connection));
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.exec(statement)) throw statementError(m_connection, q.lastError());
+    if (!q.exec(statement)) throw statementError(m_connection, q.lastError(), false);
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     m_fields.clear();
@@ -125,7 +125,7 @@ void Query::openStatement(const QString& statement)
     if (q.lastError().isValid()) {
         m_values.clear();
         m_rowCount = 0;
-        throw statementError(m_connection, q.lastError());
+        throw statementError(m_connection, q.lastError(), false);
     }
     m_open = true;
     m_row = m_rowCount == 0 ? -1 : 0;
@@ -138,7 +138,7 @@ void Query::execStatement(const QString& statement)
 {
     close();
     QSqlQuery q(databaseOf(m_connection));
-    if (!q.exec(statement)) throw statementError(m_connection, q.lastError());
+    if (!q.exec(statement)) throw statementError(m_connection, q.lastError(), true);
 }
 
 void Query::close()

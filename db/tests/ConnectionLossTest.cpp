@@ -110,6 +110,7 @@ TEST_F(LostServer, AStoppedServerIsReportedInGermanAndTheConnectionComesBackWith
         ADD_FAILURE() << "no error";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().startsWith("Die Verbindung zur Datenbank wurde unterbrochen!")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("Änderung")) << "a read changed nothing";
     }
     EXPECT_TRUE(connection.isLost());
     EXPECT_FALSE(query.isOpen());
@@ -139,7 +140,13 @@ TEST_F(LostServer, AWriteThatMeetsAGoneConnectionIsNotSentAgain)
     ASSERT_TRUE(server->stop());
     ASSERT_TRUE(server->start()) << server->error().toStdString();
 
-    EXPECT_THROW(QueryExecSql(query, {QStringLiteral("INSERT INTO verlust.t VALUES (1)")}), DbError);
+    try {
+        QueryExecSql(query, {QStringLiteral("INSERT INTO verlust.t VALUES (1)")});
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("Ob die Änderung noch gespeichert wurde, ist nicht sicher"))
+            << e.message().toStdString();
+    }
     EXPECT_TRUE(connection.isLost());
     // The next action works on a new connection; the failed write stayed unwritten.
     QueryExecSql(query, {QStringLiteral("INSERT INTO verlust.t VALUES (2)")});
