@@ -19,35 +19,38 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
     return file.write(bytes) == bytes.size();
 }
 
-// A PDF string literal in WinAnsi encoding with (, ) and \ escaped.
+}  // namespace
+
 QByteArray PdfString(const QString& text)
 {
     QByteArray out = "(";
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        const char b = u < 256 ? char(u) : '?';
+        char b = u < 256 ? char(u) : '?';
+        // The few WinAnsi characters outside Latin-1 that letters use.
+        if (u == 0x20AC) b = char(0x80);       // euro sign
+        else if (u == 0x2013) b = char(0x96);  // en dash
+        else if (u == 0x201E) b = char(0x84);  // low double quote
+        else if (u == 0x201C) b = char(0x93);  // left double quote
         if (b == '(' || b == ')' || b == '\\') out += '\\';
         out += b;
     }
     return out + ")";
 }
 
-}  // namespace
-
-bool WriteTextPdf(const QString& path, const QStringList& lines)
+bool WritePdfPage(const QString& path, const QByteArray& content, const QList<QByteArray>& fonts)
 {
-    QByteArray content = "BT /F1 12 Tf 56 780 Td 16 TL\n";
-    for (const QString& line : lines) content += PdfString(line) + " '\n";
-    content += "ET\n";
-
-    const QList<QByteArray> objects{
+    QByteArray fontRefs;
+    for (int i = 0; i < fonts.size(); ++i)
+        fontRefs += " /F" + QByteArray::number(i + 1) + " " + QByteArray::number(5 + i) + " 0 R";
+    QList<QByteArray> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R "
-        ">> >> /Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
-            "endstream"};
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font <<" + fontRefs +
+            " >> >> /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream"};
+    for (const QByteArray& font : fonts)
+        objects << "<< /Type /Font /Subtype /Type1 /BaseFont /" + font + " /Encoding /WinAnsiEncoding >>";
 
     QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     QList<qsizetype> offsets;
@@ -62,6 +65,14 @@ bool WriteTextPdf(const QString& path, const QStringList& lines)
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
            " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return WriteBytes(path, pdf);
+}
+
+bool WriteTextPdf(const QString& path, const QStringList& lines)
+{
+    QByteArray content = "BT /F1 12 Tf 56 780 Td 16 TL\n";
+    for (const QString& line : lines) content += PdfString(line) + " '\n";
+    content += "ET\n";
+    return WritePdfPage(path, content, {"Helvetica"});
 }
 
 bool WritePicture(const QString& path, quint32 seed)

@@ -9,6 +9,12 @@ namespace demo {
 // A one-page PDF showing the lines as text (Helvetica, Latin-1 characters).
 bool WriteTextPdf(const QString& path, const QStringList& lines);
 
+// A text as a PDF string literal in WinAnsi encoding.
+QByteArray PdfString(const QString& text);
+// A one-page A4 PDF with the page content given; the fonts (base-14 names such as
+// "Helvetica") are /F1, /F2, ... in that order.
+bool WritePdfPage(const QString& path, const QByteArray& content, const QList<QByteArray>& fonts);
+
 // A small PNG picture; the seed varies its colours.
 bool WritePicture(const QString& path, quint32 seed);
 

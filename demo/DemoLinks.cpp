@@ -9,6 +9,7 @@
 #include "DemoContext.h"
 #include "DemoFiles.h"
 #include "DemoFolders.h"
+#include "DemoLetters.h"
 
 namespace demo::detail {
 
@@ -47,7 +48,7 @@ public:
     // Returns folder and file name of the link. A missing file gets a name no written
     // file has, so it stays missing whatever is written later.
     QPair<QString, QString> place(const QString& folder, const QString& baseName, const QString& ext,
-                                  const QString& title, const QDate& date, bool missing)
+                                  const DemoDocInfo& info, bool missing)
     {
         if (missing) return {stored(folder), baseName + kMissingMark + '.' + ext};
         if (written_ >= g_.opt.maxFiles && !pool_.isEmpty()) return pool_[next_++ % pool_.size()];
@@ -58,7 +59,7 @@ public:
         used_.insert(folder + name);
         ++written_;
         if (g_.opt.writeFiles &&
-            !WriteDemoFile(folder + name, title, quint32(g_.rng.next()), QDateTime(date, QTime(10, 30)))) {
+            !WriteDemoDocument(folder + name, info, quint32(g_.rng.next()))) {
             failed_ = folder + name;
         }
         pool_.push_back({stored(folder), name});
@@ -110,8 +111,12 @@ bool GenerateArticleLinks(Generation& g, FileStore& files)
         for (int n = 0; n < counts[a]; ++n) {
             const auto& [base, ext] = kinds[n % kinds.size()];
             const QString baseName = n < kinds.size() ? base : QStringLiteral("%1_%2").arg(base).arg(n + 1);
-            const auto [path, name] = files.place(folder, baseName, ext, art.bezeichnung, g.opt.today,
-                                                  g.rng.chance(g.opt.missingFraction));
+            DemoDocInfo info;
+            info.kind = base;
+            info.title = art.bezeichnung;
+            info.number = art.artNr;
+            info.date = g.opt.today;
+            const auto [path, name] = files.place(folder, baseName, ext, info, g.rng.chance(g.opt.missingFraction));
             b.text(art.artNr).integer(n + 1).text(name).text(path).text("");
             b.integer(standardPicture && n == 0 ? 1 : 0);
             if (!b.endRow()) return g.fail(b);
@@ -211,8 +216,18 @@ private:
               const QString& title)
     {
         const QString base = QString(n.base).replace("%1", number);
-        const auto [path, name] =
-            files_.place(folder, base, n.ext, title, r.erfdatum, g_.rng.chance(g_.opt.missingFraction));
+        DemoDocInfo info;
+        info.kind = QString(n.base).remove(QStringLiteral("_%1"));
+        info.title = title;
+        info.number = number;
+        info.date = r.erfdatum;
+        if (contact_ >= 0) {
+            const ContactRec& c = g_.contacts[contact_];
+            info.partner = c.anschrift;
+            info.partnerAddress = {c.str, c.plz + ' ' + c.ort};
+            info.partnerMail = c.mail;
+        }
+        const auto [path, name] = files_.place(folder, base, n.ext, info, g_.rng.chance(g_.opt.missingFraction));
         r.pfad = path;
         r.datei = name;
         r.betreff = g_.rng.chance(0.7) ? "Datei " + name : title;
@@ -221,6 +236,7 @@ private:
 
     void contact(DocRow& r, int index)
     {
+        contact_ = index;
         r.adr = g_.contacts[index].adrNr;
         r.kurzname = g_.contacts[index].kurzname;
     }
@@ -245,6 +261,7 @@ private:
     DocRow make(LinkKind kind)
     {
         DocRow r;
+        contact_ = -1;
         r.erfdatum = CaptureDate(g_);
         r.kurzname = "";
         switch (kind) {
@@ -421,6 +438,7 @@ private:
     Generation& g_;
     FileStore& files_;
     QHash<quint64, QString> folders_;
+    int contact_ = -1;  // the row's contact, whose address the document carries
 };
 
 }  // namespace
