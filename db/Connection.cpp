@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -68,18 +69,29 @@ bool Connection::noticeFailure(const QSqlError& error)
     if (d.driverName() == QLatin1String("QSQLITE") || !IsConnectionLost(error)) return false;
     d.close();
     m_lost = true;
+    m_noAttemptUntil = QDeadlineTimer();
     m_lastError = error.text();
     return true;
 }
+
+namespace {
+// An attempt that took this long waited for the server instead of being refused.
+constexpr qint64 kSlowAttemptMs = 500;
+constexpr qint64 kNoAttemptAfterSlowMs = 10000;
+}  // namespace
 
 bool Connection::reopenIfLost() const
 {
     if (!m_lost) return true;
     if (!QSqlDatabase::contains(m_name)) return false;
+    if (!m_noAttemptUntil.hasExpired()) return false;
     // The handle keeps its driver, server, login and options: opening it again is enough.
     QSqlDatabase d = QSqlDatabase::database(m_name, false);
+    QElapsedTimer attempt;
+    attempt.start();
     if (!d.open()) {
         m_lastError = d.lastError().text();
+        if (attempt.elapsed() >= kSlowAttemptMs) m_noAttemptUntil.setRemainingTime(kNoAttemptAfterSlowMs);
         return false;
     }
     if (!runSetupStatements()) {

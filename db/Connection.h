@@ -1,4 +1,5 @@
 #pragma once
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -50,7 +51,9 @@ public:
     bool noticeFailure(const QSqlError& error);
     bool isLost() const { return m_lost; }
     // Makes a lost connection again; false with lastError set when the server still does
-    // not answer (the connection stays marked lost). True when nothing was lost.
+    // not answer (the connection stays marked lost). True when nothing was lost. After an
+    // attempt that had to wait for the driver's time-out, the next few seconds try no
+    // more, so one action never waits for the time-out more than once.
     bool reopenIfLost() const;
 
 private:
@@ -60,6 +63,7 @@ private:
     mutable QString m_lastError;
     QStringList m_setupStatements;
     mutable bool m_lost = false;
+    mutable QDeadlineTimer m_noAttemptUntil;
 };
 
 // How each form of connection maps to the Qt drivers.

@@ -10,6 +10,11 @@
 #include "db/QueryOps.h"
 #include "testsupport/PrivateMariaDb.h"
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace db;
 
 TEST(ConnectionLoss, OnlyErrorsOfAGoneConnectionCount)
@@ -77,7 +82,7 @@ protected:
         ASSERT_TRUE(server->start()) << server->error().toStdString();
         SetSqlDialect(DialectMysql);
         ASSERT_TRUE(connection.open({QStringLiteral("QMYSQL"), {}, QStringLiteral("127.0.0.1"), server->port(),
-                                     QStringLiteral("root"), {}, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5")}))
+                                     QStringLiteral("root"), {}, QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=1")}))
             << connection.lastError().toStdString();
         QSqlQuery q(connection.database());
         ASSERT_TRUE(q.exec("CREATE DATABASE IF NOT EXISTS verlust")) << q.lastError().text().toStdString();
@@ -167,4 +172,57 @@ TEST_F(LostServer, ATransactionBegunAfterTheLossRunsWholeOnTheNewConnection)
     QueryExecSql(query, {QStringLiteral("INSERT INTO verlust.t VALUES (3)")});
     ASSERT_TRUE(d.rollback());
     EXPECT_EQ(rowCount(), 0);
+}
+
+namespace {
+// A port that takes connections and never says a word, as a server that hangs.
+class SilentListener {
+public:
+    explicit SilentListener(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(quint16(port));
+        m_listening = ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(m_fd, 16) == 0;
+        ::fcntl(m_fd, F_SETFL, O_NONBLOCK);
+    }
+    ~SilentListener() { ::close(m_fd); }
+    bool listening() const { return m_listening; }
+    // How many connections came since the last call.
+    int takeConnections()
+    {
+        int n = 0;
+        for (int fd; (fd = ::accept(m_fd, nullptr, nullptr)) >= 0; ++n) ::close(fd);
+        return n;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_listening = false;
+};
+}  // namespace
+
+TEST_F(LostServer, AServerThatDoesNotAnswerIsWaitedForOnlyOnceAWhile)
+{
+    ASSERT_TRUE(server->stop());
+    SilentListener hanging(server->port());
+    ASSERT_TRUE(hanging.listening());
+    EXPECT_THROW(rowCount(), DbError);  // the old connection is gone
+    EXPECT_EQ(hanging.takeConnections(), 0);
+
+    EXPECT_THROW(rowCount(), DbError);  // waits for the time-out once
+    EXPECT_EQ(hanging.takeConnections(), 1);
+    for (int i = 0; i < 3; ++i) {
+        try {
+            rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().startsWith("Die Verbindung zur Datenbank konnte nicht wieder aufgebaut werden!"));
+        }
+    }
+    EXPECT_EQ(hanging.takeConnections(), 0) << "no further waits right after";
 }
