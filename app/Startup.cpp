@@ -67,10 +67,10 @@ void PrepareDateFormat(AppState& s)
 {
     if (s.sDriverID != QLatin1String("MSSQL")) return;
     const QString dateOrder = QStringLiteral("SET DATEFORMAT dmy");
-    db::QueryClose(s.qry1);
-    db::QueryExecSql(s.qry1, {dateOrder});
     // A connection made again after the server was lost needs it too.
     s.connection.setSetupStatements({dateOrder});
+    db::QueryClose(s.qry1);
+    db::QueryExecSql(s.qry1, {dateOrder});
     db::QueryClose(s.qry1);
 }
 

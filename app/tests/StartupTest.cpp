@@ -115,8 +115,11 @@ TEST(Startup, EmbeddedDatabaseConnectsAndThePublicFolderIsCreated)
     // The date order statement goes to SQL Server only, and only for the exact kind name.
     s.sDriverID = QStringLiteral("mssql");
     EXPECT_NO_THROW(PrepareDateFormat(s));
+    EXPECT_TRUE(s.connection.setupStatements().isEmpty());
     s.sDriverID = QStringLiteral("MSSQL");
     EXPECT_THROW(PrepareDateFormat(s), db::DbError) << "sent, and SQLite rejects it";
+    // ... and again on every connection made after a lost one.
+    EXPECT_EQ(s.connection.setupStatements(), QStringList{QStringLiteral("SET DATEFORMAT dmy")});
     db::SetSqlDialect(db::DialectMssql);
 }
 
