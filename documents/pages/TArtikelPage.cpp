@@ -20,6 +20,7 @@
 #include "GridCellDelegate.h"
 #include "NeuerDateiname.h"
 #include "SeitenKopf.h"
+#include "SpaltenTitel.h"
 #include "StandardBild.h"
 #include "SuchfeldTasten.h"
 #include "app/AppState.h"
@@ -182,6 +183,7 @@ QWidget* TArtikelPage::createArticlePanel()
         {QStringLiteral("KENNZ4"), QStringLiteral("KENNZ4"), 15},
         {QStringLiteral("KENNZ5"), QStringLiteral("KENNZ5"), 15},
     });
+    SpaltenTitelLesbar(grdArtikel);
     auto* delegate = new GridCellDelegate(grdArtikel);
     delegate->setValueList(QStringLiteral("ARTIKELART"),
                            {{QStringLiteral("1"), QStringLiteral("Miete")},
@@ -262,6 +264,7 @@ QWidget* TArtikelPage::createDocumentPanel()
         {QStringLiteral("LFDNR"), QStringLiteral("LfdNr"), 5},
         {QStringLiteral("ARTNR"), QStringLiteral("Art.Nr."), 20},
     });
+    SpaltenTitelLesbar(grdArtikelDokumente);
     auto* delegate = new GridCellDelegate(grdArtikelDokumente);
     delegate->setCheckBoxField(QStringLiteral("BILDKENNZ"));
     grdArtikelDokumente->setItemDelegate(delegate);

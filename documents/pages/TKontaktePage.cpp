@@ -17,6 +17,7 @@
 #include "KontaktSeiteSql.h"
 #include "NeuerDateiname.h"
 #include "SeitenKopf.h"
+#include "SpaltenTitel.h"
 #include "SuchfeldTasten.h"
 #include "app/AppState.h"
 #include "app/PageButton.h"
@@ -146,6 +147,7 @@ QWidget* TKontaktePage::createContactPanel()
         {QStringLiteral("MAIL"), QStringLiteral("MAIL"), 30},
         {QStringLiteral("ADRNR"), QStringLiteral("Adr.~Nr."), 6},
     });
+    SpaltenTitelLesbar(grdKontakte);
     grdKontakte->setItemDelegate(new GridCellDelegate(grdKontakte));
     grdKontakte->setSortField(KontaktSortierung(m_state.sOrderByAdr));
 
@@ -209,6 +211,7 @@ QWidget* TKontaktePage::createDocumentPanel()
         {QStringLiteral("D_BEZUG_BESTELLNR"), QStringLiteral("Zu Best.Nr."), 10},
         {QStringLiteral("D_BEZUG_RECHNNR"), QStringLiteral("Zu Rech.Nr."), 10},
     });
+    SpaltenTitelLesbar(grdKontaktDokumente);
     grdKontaktDokumente->setItemDelegate(new GridCellDelegate(grdKontaktDokumente));
     grdKontaktDokumente->setCellStyleHook([this](const db::Query& q, int row, const QString& field, app::CellStyle& s) {
         grdKontaktDokumenteCalcCellColors(q, row, field, s);

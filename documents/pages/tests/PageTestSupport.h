@@ -1,10 +1,15 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QFile>
 #include <QSqlDatabase>
 #include <memory>
 
 #include "app/AppState.h"
+#include "app/DataGrid.h"
 #include "app/WorkPage.h"
 #include "testsupport/DatabaseTest.h"
 
@@ -71,5 +76,18 @@ protected:
     FakeHost host;
     QString files;  // ends with "/"
 };
+
+// Every visible column of the grid is at least as wide as its title and a sort mark.
+inline void ExpectTitlesReadable(app::DataGrid* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        for (const QString& line : grid->model()->headerData(i, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            EXPECT_GE(header->sectionSize(i), metrics.horizontalAdvance(line) + 16)
+                << grid->objectName().toStdString() << ": " << line.toStdString();
+    }
+}
 
 }  // namespace pagetest

@@ -97,6 +97,12 @@ protected:
     std::unique_ptr<TArtikelPage> page;
 };
 
+TEST_P(TArtikelPageTest, ColumnTitlesAreNotCutOff)
+{
+    pagetest::ExpectTitlesReadable(page->grdArtikel);
+    pagetest::ExpectTitlesReadable(page->grdArtikelDokumente);
+}
+
 TEST_P(TArtikelPageTest, TypingSearchesForTheTermAsTyped)
 {
     EXPECT_FALSE(page->qryArtikel().isOpen());  // entering the page does not search

@@ -177,6 +177,12 @@ TEST_P(TKontaktePageTest, AnEmptyContactListEmptiesTheDocumentsAndTheClearButton
     EXPECT_EQ(docColumn("D_DATEINAME"), QStringList{"a.pdf"}) << "the first contact's documents";
 }
 
+TEST_P(TKontaktePageTest, ColumnTitlesAreNotCutOff)
+{
+    pagetest::ExpectTitlesReadable(page->grdKontakte);
+    pagetest::ExpectTitlesReadable(page->grdKontaktDokumente);
+}
+
 TEST_P(TKontaktePageTest, NewLinkRenameAndDelete)
 {
     platform::Clock::setFixed(QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
