@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -144,6 +148,74 @@ TEST_F(MainWindow, ThePageShownSetsTheMinimumAndWidePagesScroll) {
         EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible()) << "the wide page scrolls";
     frm.showMenuPage();
     EXPECT_EQ(frm.LMDPageControl1->minimumSizeHint().width(), frm.tsMenu->minimumSizeHint().width());
+}
+
+// The window comes back where it was closed, start after start, and a placement that no
+// longer fits the screen is pulled back onto it with its status bar.
+TEST_F(MainWindow, ComesBackWhereItWasClosed) {
+    QSettings().remove(QStringLiteral("Tolvana/FrmMain"));
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint placedAt = free.topLeft() + QPoint(30, 20);
+    const QSize placedSize(free.width() - 100, free.height() - 80);
+    QSize frame;  // what the desktop puts around the window
+    {
+        TFrmMain frm;
+        frm.show();
+        frm.move(placedAt);
+        frm.resize(placedSize);
+        QTest::qWait(20);
+        frame = frm.frameGeometry().size() - frm.size();
+        frm.close();
+    }
+    for (int start = 1; start <= 3; ++start) {
+        TFrmMain frm;
+        frm.show();
+        QTest::qWait(20);
+        EXPECT_EQ(frm.pos(), placedAt) << "start " << start;
+        EXPECT_EQ(frm.size(), placedSize) << "start " << start;
+        frm.close();
+    }
+
+    struct Stored {
+        const char* what;
+        int left, top, width, height;
+    };
+    const Stored outside[] = {
+        {"below the screen", free.left() + 10, free.bottom() - 50, 600, 400},
+        {"left of the screen", free.left() - 3000, free.top() + 10, 600, 400},
+        {"taller and wider than the screen", free.left(), free.top() + 40, free.width() + 500, free.height() + 300},
+    };
+    for (const Stored& st : outside) {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Tolvana/FrmMain"));
+        settings.setValue(QStringLiteral("Left"), st.left);
+        settings.setValue(QStringLiteral("Top"), st.top);
+        settings.setValue(QStringLiteral("Width"), st.width);
+        settings.setValue(QStringLiteral("Height"), st.height);
+        settings.setValue(QStringLiteral("FrameWidth"), frame.width());
+        settings.setValue(QStringLiteral("FrameHeight"), frame.height());
+        settings.sync();
+        TFrmMain frm;
+        frm.show();
+        QTest::qWait(20);
+        EXPECT_TRUE(free.contains(frm.frameGeometry())) << st.what;
+        EXPECT_TRUE(free.contains(frm.statusBar()->mapToGlobal(frm.statusBar()->rect().bottomRight())))
+            << st.what;
+        frm.close();
+    }
+
+    {
+        TFrmMain frm;
+        frm.showMaximized();
+        QTest::qWait(20);
+        frm.close();
+    }
+    TFrmMain frm;
+    frm.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(frm.isMaximized());
+    frm.close();
+    QSettings().remove(QStringLiteral("Tolvana/FrmMain"));
 }
 
 TEST_F(MainWindow, FailedLoginEndsTheRunAndWritesNothing) {
