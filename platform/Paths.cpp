@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace platform {
 
@@ -79,6 +85,17 @@ bool IsInsideFolder(const QString& path, const QString& folder)
     if (p.compare(f, cs) == 0) return true;
     const QString prefix = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
     return p.startsWith(prefix, cs);
+}
+
+bool IsExistingFile(const QString& path)
+{
+    if (path.isEmpty()) return false;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
 }
 
 }  // namespace platform

@@ -16,6 +16,9 @@ QString ExcludeTrailingPathDelim(const QString& folder);
 QString PublicDocumentsFolder();
 // The folder of the running program file.
 QString ProgramFolder();
+// True when `path` names an existing regular file (symbolic links followed): one system
+// call, for checks that test many thousands of stored links.
+bool IsExistingFile(const QString& path);
 // True when `path` lies inside `folder` (or is the folder itself), after resolving "..".
 bool IsInsideFolder(const QString& path, const QString& folder);
 

@@ -1,6 +1,5 @@
 #include "DateiExistenzPruefung.h"
 
-#include <QFileInfo>
 #include <QThread>
 
 #include "documents/LinkPath.h"
@@ -58,14 +57,11 @@ QString VerknLokaleDateien::datei(const QString& ordner, const QString& datei) {
 }
 
 bool VerknDateiVorhanden(const QString& lokaleDatei) {
-    return !lokaleDatei.isEmpty() && QFileInfo(lokaleDatei).isFile();
+    return platform::IsExistingFile(lokaleDatei);
 }
 
 bool VerknLokaleDateien::vorhanden(const QString& lokaleDatei) {
-    if (lokaleDatei.isEmpty()) return false;
-    // One QFileInfo for all links of a worker: a fresh one per link costs as much as the test.
-    m_info.setFile(lokaleDatei);
-    return m_info.isFile();
+    return platform::IsExistingFile(lokaleDatei);
 }
 
 DateiExistenzPruefung::~DateiExistenzPruefung() {

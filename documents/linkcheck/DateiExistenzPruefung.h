@@ -1,5 +1,4 @@
 #pragma once
-#include <QFileInfo>
 #include <QHash>
 #include <QString>
 #include <atomic>
@@ -27,7 +26,6 @@ public:
     bool vorhanden(const QString& lokaleDatei);
 
 private:
-    QFileInfo m_info;
     QHash<QString, QString> m_ordner;  // stored folder -> local folder with separator
 };
 
