@@ -46,14 +46,24 @@ void prepareBrowserViews() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-// Qt's own dialogs (file and folder pickers) and the browser's pages speak German like
-// the rest of the program.
+// Qt's own dialogs (file and folder pickers, calendars, button texts) and the browser's
+// pages speak German like the rest of the program. "qt_de" gathers the catalogues of all
+// Qt modules; where only the base catalogue is installed (or shipped beside the program)
+// that one is enough for the dialogs.
 void useGermanTexts(QApplication& application) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& catalogue : {QStringLiteral("qt_de"), QStringLiteral("qtbase_de")}) {
+        for (const QString& folder : folders) {
+            auto* translator = new QTranslator(&application);
+            if (translator->load(catalogue, folder)) {
+                QCoreApplication::installTranslator(translator);
+                return;
+            }
+            delete translator;
+        }
+    }
 }
 
 // Filing from the command line (scanner and mail hooks, scripts) runs without a window;

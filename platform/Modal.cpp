@@ -1,6 +1,13 @@
 #include "Modal.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <deque>
 
 namespace platform {
@@ -51,6 +58,7 @@ QVariant Modal::run(const QString& kind, const QString& text,
                     const std::function<QVariant()>& realDialog)
 {
     if (state().testMode) return answerFromQueue({kind, text, nullptr});
+    const ReadablePickerSize readable;
     return realDialog();
 }
 
@@ -60,6 +68,7 @@ int Modal::execDialog(QDialog* dialog, const QString& kind)
         const QVariant v = answerFromQueue({kind, dialog->windowTitle(), dialog});
         return v.isValid() ? v.toInt() : dialog->result();
     }
+    const ReadablePickerSize readable;
     return dialog->exec() == QDialog::Accepted ? 1 : 2;
 }
 
@@ -95,5 +104,36 @@ void Modal::clearQueue()
 }
 
 QStringList Modal::asked() { return state().asked; }
+
+ReadablePickerSize::ReadablePickerSize() { qApp->installEventFilter(this); }
+
+ReadablePickerSize::~ReadablePickerSize() { qApp->removeEventFilter(this); }
+
+QSize ReadablePickerSize::pickerSize(const QRect& freeArea)
+{
+    return QSize(960, 640).boundedTo(QSize(freeArea.width() * 9 / 10, freeArea.height() * 85 / 100));
+}
+
+// The picker is resized when it is about to be shown: the dialog centres itself over its
+// parent afterwards with the new size.
+bool ReadablePickerSize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show) return false;
+    auto* picker = qobject_cast<QFileDialog*>(watched);
+    if (!picker || picker->property("tolvanaReadableSize").toBool()) return false;
+    picker->setProperty("tolvanaReadableSize", true);
+    const QScreen* screen = picker->parentWidget() ? picker->parentWidget()->screen() : picker->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const QSize size = pickerSize(screen->availableGeometry()).expandedTo(picker->minimumSizeHint());
+    picker->resize(picker->size().expandedTo(size));
+    if (auto* splitter = picker->findChild<QSplitter*>(QStringLiteral("splitter")); splitter && splitter->count() == 2)
+        splitter->setSizes({200, picker->width() - 200});
+    if (auto* list = picker->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const int name = (picker->width() - 200) / 2;
+        if (list->header()->sectionSize(0) < name) list->header()->resizeSection(0, name);
+    }
+    return false;
+}
 
 }  // namespace platform

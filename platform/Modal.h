@@ -1,4 +1,7 @@
 #pragma once
+#include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +19,20 @@ struct ModalRequest {
 };
 
 using ModalHandler = std::function<QVariant(const ModalRequest&)>;
+
+// Qt's own file and folder pickers open so small that their columns cannot be read. While
+// one of these lives (every real modal step has one), a picker opens at a readable size,
+// with its name column and the list of places wide enough for their texts.
+class ReadablePickerSize : public QObject {
+public:
+    ReadablePickerSize();
+    ~ReadablePickerSize() override;
+    // The size a picker opens at on a screen with that free area.
+    static QSize pickerSize(const QRect& freeArea);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Every modal step of the program goes through here. In normal runs the real dialog
 // runs; in tests the answers come from a queue, and a step nobody queued an answer for
