@@ -2,6 +2,7 @@
 // value, separated by NUL bytes. Reading any file holds; writing a key and reading the file
 // again gives the value written, every other key keeps its value, and every line of the file
 // that does not hold that key is still there, in order.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,7 +16,8 @@ struct Line {
     QString key;      // the key it holds, if any
 };
 
-// The file as lines, each with its section and key as the suite's files write them.
+// The file as lines (split at LF; a CR elsewhere belongs to its line), each with its
+// section and key as the suite reads them.
 QList<Line> lines(const QString& text)
 {
     QList<Line> out;
@@ -24,9 +26,10 @@ QList<Line> lines(const QString& text)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
         const QString t = l.trimmed();
         QString key;
-        if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']')))
-            section = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed();
-        else if (!t.startsWith(QLatin1Char(';')) && !t.startsWith(QLatin1Char('#')) && t.contains(QLatin1Char('=')))
+        // "[Name" without its bracket still opens section Name, as the suite reads it.
+        if (t.startsWith(QLatin1Char('[')))
+            section = t.mid(1, t.contains(QLatin1Char(']')) ? t.indexOf(QLatin1Char(']')) - 1 : -1).trimmed();
+        else if (!t.startsWith(QLatin1Char(';')) && t.contains(QLatin1Char('=')))
             key = t.left(t.indexOf(QLatin1Char('='))).trimmed();
         out << Line{l, section, key};
     }
@@ -39,6 +42,15 @@ QString fileText(const QString& path, bool windows1252)
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = f.readAll();
     return windows1252 ? platform::FromWindows1252(bytes) : QString::fromUtf8(bytes);
+}
+
+bool asciiOnly(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    for (const char c : f.readAll())
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 // A name or value that one line of an INI file can hold as it is.
@@ -71,7 +83,10 @@ Values allValues(const platform::IniFile& ini, const QList<Line>& ls)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    // In memory where the machine has it: every input writes and commits the file.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/tolvana-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/tolvana-fuzz-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("DORNAT.INI"));
 
     size_t fileEnd = 0;
@@ -107,7 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     platform::IniFile again(path);
     FUZZ_CHECK(again.readString(section, key) == value, section, key, value, fileText(path, again.isWindows1252()));
-    FUZZ_CHECK(again.isWindows1252() == windows1252, fileText(path, true));
+    // A UTF-8 file stays UTF-8. A Windows-1252 file whose only bytes that are not UTF-8 were
+    // in the line written may now read as UTF-8 (its other non-ASCII bytes happen to form
+    // UTF-8 sequences): the encoding is told from the bytes, so its other lines cannot be
+    // compared as text.
+    if (!windows1252) FUZZ_CHECK(!again.isWindows1252(), fileText(path, true));
+    if (windows1252 && !again.isWindows1252() && !asciiOnly(path)) return 0;
 
     const QString target = section.toLower() + QLatin1Char('\x01') + key.toLower();
     const QList<Line> after = lines(fileText(path, again.isWindows1252()));

@@ -8,8 +8,9 @@
 namespace {
 QString withoutMarkers(QString s) { return s.remove(QLatin1Char('~')); }
 
-// The contents of the string literals, in order; "''" inside a literal is one apostrophe.
-QStringList literals(const QString& statement)
+// The contents of the string literals, in order; "''" inside a literal is one apostrophe, and
+// on MySQL a backslash escapes the character after it.
+QStringList literals(const QString& statement, bool backslashEscapes)
 {
     QStringList out;
     QString current;
@@ -18,6 +19,10 @@ QStringList literals(const QString& statement)
         const QChar c = statement.at(i);
         if (!inside) {
             if (c == QLatin1Char('\'')) inside = true;
+            continue;
+        }
+        if (backslashEscapes && c == QLatin1Char('\\') && i + 1 < statement.size()) {
+            current += statement.at(++i);
             continue;
         }
         if (c == QLatin1Char('\'')) {
@@ -48,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!in.contains(QLatin1Char('~'))) FUZZ_CHECK(out == in, in, out);
     FUZZ_CHECK(out.count(QLatin1Char('~')) <= in.count(QLatin1Char('~')), in, out);
     FUZZ_CHECK(withoutMarkers(out).compare(withoutMarkers(in), Qt::CaseInsensitive) == 0, in, out);
-    FUZZ_CHECK(literals(out) == literals(in), in, out);
+    const bool mysql = db::SqlDialect() == db::DialectMysql;
+    FUZZ_CHECK(literals(out, mysql) == literals(in, mysql), in, out);
     return 0;
 }

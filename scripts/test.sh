@@ -3,13 +3,13 @@
 # SQLite and MariaDB, runs them all again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every fuzz target for a short time, and stops the server.
 #   TOLVANA_SANITIZERS=0      leaves out the sanitizer build and run
-#   TOLVANA_FUZZ_RUNS=N       inputs per fuzz target, the same ones every run (default 40000;
+#   TOLVANA_FUZZ_RUNS=N       inputs per fuzz target, the same ones every run (default 100000;
 #                             0 leaves fuzzing out); fuzz/run.sh runs them longer and at random
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 SANITIZERS=${TOLVANA_SANITIZERS:-1}
-FUZZ_RUNS=${TOLVANA_FUZZ_RUNS:-40000}
+FUZZ_RUNS=${TOLVANA_FUZZ_RUNS:-100000}
 scripts/packages.sh
 scripts/build.sh
 if [ "$SANITIZERS" != 0 ]; then
