@@ -106,6 +106,28 @@ TBelegDoksPage::~TBelegDoksPage() = default;
 
 // ---------------------------------------------------------------- controls
 
+namespace {
+// A column at least as wide as its title, with room for the sort mark beside it: the
+// designed widths of the short reference and user columns cut their titles otherwise.
+QList<app::GridColumn> TitlesFitting(const QWidget* grid, QList<app::GridColumn> columns)
+{
+    const QFontMetrics metrics = grid->fontMetrics();
+    const int charWidth = qMax(1, metrics.averageCharWidth());
+    const int sortMark = grid->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+    const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    for (app::GridColumn& column : columns) {
+        int title = 0;
+        for (const QString& line : column.title.split(QLatin1Char('~')))
+            title = qMax(title, metrics.horizontalAdvance(line.trimmed()));
+        // The grid gives a column widthChars * average character width + 12 pixels.
+        const int needed = (title + sortMark + margins - 12 + charWidth - 1) / charWidth;
+        column.widthChars = qMax(column.widthChars, needed);
+    }
+    return columns;
+}
+}  // namespace
+
+
 void TBelegDoksPage::buildControls()
 {
     auto* page = new QVBoxLayout(this);
@@ -144,7 +166,7 @@ void TBelegDoksPage::buildControls()
 
     grdBelege = new app::DataGrid(this);
     grdBelege->setObjectName(QStringLiteral("grdBelege"));
-    grdBelege->setColumns({
+    grdBelege->setColumns(TitlesFitting(grdBelege, {
         {QStringLiteral("D_BETREFF"), QStringLiteral("Betreff"), 29},
         {QStringLiteral("D_DATEINAME"), QStringLiteral("Dok.-Name"), 34},
         {QStringLiteral("D_BEZUG_ADRNR"), QStringLiteral("Zu ~Adr.Nr."), 7},
@@ -160,7 +182,7 @@ void TBelegDoksPage::buildControls()
         {QStringLiteral("KURZNAME"), QStringLiteral("Adr.Kurzname"), 20},
         {QStringLiteral("VERANSTNAME"), QStringLiteral("VA-Name"), 40},
         {QStringLiteral("ID"), QStringLiteral("ID"), 10},
-    });
+    }));
     grdBelege->setQuery(m_query);
     grdBelege->setCellStyleHook([this](const db::Query& list, int row, const QString& field, app::CellStyle& style) {
         grdBelegeCalcCellColors(list, row, field, style);

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +306,23 @@ TEST_P(BelegDoksPage, MenuEntryWithAnOrder)
     EXPECT_EQ(page->ddateFilerAdrAbDatum->date(), kToday.addDays(-90));
     EXPECT_EQ(listedIds(), QList<int>({kOrder100New, kOrder100Invoice500}));
     EXPECT_EQ(host.shownPage, page.get());
+}
+
+TEST_P(BelegDoksPage, EveryColumnTitleFitsBesideItsSortMark)
+{
+    page->selectNode("INFO");
+    page->BelegDokumenteLaden(0);
+    const QHeaderView* header = page->grdBelege->horizontalHeader();
+    const QAbstractItemModel* model = page->grdBelege->model();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int sortMark = header->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int widest = 0;
+        for (const QString& line : title.split('\n')) widest = qMax(widest, metrics.horizontalAdvance(line.trimmed()));
+        EXPECT_GE(header->sectionSize(c), widest + sortMark) << title.toStdString();
+    }
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Dok.-Name") << "designed order";
 }
 
 TEST_P(BelegDoksPage, EmptyListSaysWhatToChooseOnTheLeft)
