@@ -61,9 +61,12 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     sizeByCurrentPage(LMDPageControl1->currentIndex());
     pageScroller->setWidget(LMDPageControl1);
     setCentralWidget(pageScroller);
+    // Before the first show the desktop's frame is unknown; leave room for a title bar so
+    // that the status bar stays on a small screen.
+    const QSize frameAllowance(16, 48);
     QSize initialSize(widestPage, 760);
     if (const QScreen* screen = this->screen())
-        initialSize = initialSize.boundedTo(screen->availableGeometry().size());
+        initialSize = initialSize.boundedTo(screen->availableGeometry().size() - frameAllowance);
     resize(initialSize);
 
     panStatus = new StatusBar(this);

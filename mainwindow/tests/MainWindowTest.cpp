@@ -160,6 +160,7 @@ TEST_F(MainWindow, ComesBackWhereItWasClosed) {
     QSize frame;  // what the desktop puts around the window
     {
         TFrmMain frm;
+        EXPECT_LE(frm.height() + 40, free.height()) << "the first start leaves room for a title bar";
         frm.show();
         frm.move(placedAt);
         frm.resize(placedSize);
