@@ -31,7 +31,7 @@ struct DemoOptions {
     // At most this many distinct files are written; further links share them, so a
     // million links need no million files.
     int maxFiles = 3000;
-    QDate today = QDate(2026, 12, 12);  // all dates of the data are relative to it
+    QDate today = QDate(2026, 12, 12);  // all dates of the data are relative to it (the demo program: the real date)
 };
 
 // Fills an empty schema (CreateSchema) with German demo data and writes the linked

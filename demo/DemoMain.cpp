@@ -2,6 +2,7 @@
 // configuration file.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -58,6 +59,9 @@ int main(int argc, char* argv[])
         options.incomingInvoices *= vouchers;
     }
     if (parser.isSet(seedOption)) options.seed = parser.value(seedOption).toUInt();
+    // The data is dated around the day the demo is made, so that the program, which runs on
+    // the real date, finds the last weeks' documents under "Ab Datum".
+    options.today = QDate::currentDate();
     options.windowsPaths = parser.isSet(windowsOption);
 
     QElapsedTimer timer;
