@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
 #include <QTimeZone>
@@ -105,9 +106,11 @@ struct Walk {
             mail.text = normalizedLines(takeText(g_mime_text_part_get_text(GMIME_TEXT_PART(object))));
         } else if (isType(object, "text", "html") && htmlText.isEmpty()) {
             // Only the text of an HTML body is shown; the mail's markup never reaches the view.
-            htmlText = QTextDocumentFragment::fromHtml(
-                           takeText(g_mime_text_part_get_text(GMIME_TEXT_PART(object))))
-                           .toPlainText();
+            // Pictures go first: a reader of the markup must not fetch what they name.
+            QString html = takeText(g_mime_text_part_get_text(GMIME_TEXT_PART(object)));
+            html.remove(QRegularExpression(QStringLiteral("<img\\b[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption));
+            htmlText = QTextDocumentFragment::fromHtml(html).toPlainText();
         }
     }
 };

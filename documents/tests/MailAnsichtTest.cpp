@@ -87,7 +87,8 @@ TEST(MailAnsicht, MarkupOfTheMailIsShownAsTextNeverRun) {
         "--b\r\n"
         "Content-Type: text/html; charset=UTF-8\r\n\r\n"
         "<html><head><script>evil()</script></head><body><p>Hallo &amp; Gr&uuml;&szlig;e</p>"
-        "<p>&lt;img src=x onerror=1&gt;</p><img src=\"http://example.org/spur.png\"></body></html>\r\n"
+        "<p>&lt;img src=x onerror=1&gt;</p><img src=\"http://example.org/spur.png\">"
+        "<IMG SRC=\"file:///dev/zero\"></body></html>\r\n"
         "--b--\r\n";
     const MailInhalt mail = MailLesen(raw);
     EXPECT_TRUE(mail.text.contains(QStringLiteral("Hallo & Grüße"))) << mail.text.toStdString();
