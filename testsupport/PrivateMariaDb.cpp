@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QFile>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -105,8 +107,15 @@ bool PrivateMariaDb::startOnce()
     m_server->setStandardOutputFile(QProcess::nullDevice());
     m_server->setStandardErrorFile(QProcess::nullDevice());
     const QString d = m_dir.path();
-    m_server->start(program(QStringLiteral("mariadbd")),
-                    {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + d + QStringLiteral("/data"),
+    // The server runs under a shell that stops it when its input closes: at stop(), and
+    // also when the test crashes or is killed at its time-out, so no server is left over.
+    // The shell ends when the server does. (A background list reads /dev/null unless
+    // told otherwise, hence the input kept on descriptor 3.)
+    const QString guard = QStringLiteral(
+        "exec 3<&0; \"$0\" \"$@\" </dev/null & server=$!; { read _ <&3; kill -TERM $server; } & wait $server");
+    m_server->start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), guard, program(QStringLiteral("mariadbd")), QStringLiteral("--no-defaults"),
+                     QStringLiteral("--datadir=") + d + QStringLiteral("/data"),
                      QStringLiteral("--socket=") + d + QStringLiteral("/mysqld.sock"),
                      QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                      QStringLiteral("--user=root"), QStringLiteral("--pid-file=") + d + QStringLiteral("/mysqld.pid"),
@@ -136,8 +145,11 @@ bool PrivateMariaDb::stop()
 {
     if (!m_server) return true;
     if (m_server->state() != QProcess::NotRunning) {
-        m_server->terminate();
+        m_server->closeWriteChannel();
         if (!m_server->waitForFinished(kStopMs)) {
+            QFile pidFile(m_dir.filePath(QStringLiteral("mysqld.pid")));
+            const qint64 pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+            if (pid > 0) ::kill(pid_t(pid), SIGKILL);
             m_server->kill();
             m_server->waitForFinished(5000);
         }
