@@ -110,9 +110,12 @@ bool PrivateMariaDb::startOnce()
     // The server runs under a shell that stops it when its input closes: at stop(), and
     // also when the test crashes or is killed at its time-out, so no server is left over.
     // The shell ends when the server does. (A background list reads /dev/null unless
-    // told otherwise, hence the input kept on descriptor 3.)
+    // told otherwise, hence the input kept on descriptor 3.) A server that is still
+    // starting lets the stop signal wait: after a while it is killed.
     const QString guard = QStringLiteral(
-        "exec 3<&0; \"$0\" \"$@\" </dev/null & server=$!; { read _ <&3; kill -TERM $server; } & wait $server");
+        "exec 3<&0; \"$0\" \"$@\" </dev/null & server=$!; "
+        "{ read _ <&3; kill -TERM $server; for i in $(seq 100); do kill -0 $server 2>/dev/null || exit 0; sleep 0.1; done; "
+        "kill -KILL $server; } & wait $server");
     m_server->start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"), guard, program(QStringLiteral("mariadbd")), QStringLiteral("--no-defaults"),
                      QStringLiteral("--datadir=") + d + QStringLiteral("/data"),
