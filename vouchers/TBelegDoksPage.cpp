@@ -199,6 +199,7 @@ void TBelegDoksPage::buildControls()
     labListeLeer->setObjectName(QStringLiteral("labListeLeer"));
     labListeLeer->setAttribute(Qt::WA_TransparentForMouseEvents);
     labListeLeer->setContentsMargins(8, 8, 8, 8);
+    labListeLeer->setWordWrap(true);
 
     panWebBrowser = new BelegPreviewPane(this);
     SplitterBelegeVorschau = new QSplitter(Qt::Vertical, this);
@@ -676,7 +677,14 @@ void TBelegDoksPage::listeLeerHinweisAnzeigen()
                    : QStringLiteral("Keine Dokumente gefunden. Links eine andere Auswahl treffen.");
     labListeLeer->setText(hint);
     labListeLeer->setVisible(!hint.isEmpty());
-    labListeLeer->adjustSize();
+    listeLeerHinweisEinpassen();
+}
+
+// One line where the list is wide enough; wrapped rather than cut where it is not.
+void TBelegDoksPage::listeLeerHinweisEinpassen()
+{
+    const int width = grdBelege->viewport()->width();
+    labListeLeer->resize(width, labListeLeer->heightForWidth(width));
 }
 
 void TBelegDoksPage::qryDokumentBelegeAfterScroll()
@@ -739,7 +747,10 @@ void TBelegDoksPage::grdBelegeCalcCellColors(const db::Query& list, int row, con
 
 bool TBelegDoksPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grdBelege->viewport()) return dropEvent(event) || app::WorkPage::eventFilter(watched, event);
+    if (watched == grdBelege->viewport()) {
+        if (event->type() == QEvent::Resize) listeLeerHinweisEinpassen();
+        return dropEvent(event) || app::WorkPage::eventFilter(watched, event);
+    }
     if (watched != editSearchBelege) return app::WorkPage::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         m_searchKeyDown = true;

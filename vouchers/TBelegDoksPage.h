@@ -176,6 +176,7 @@ private:
     void runPendingSearch();
     void endLoading();
     void listeLeerHinweisAnzeigen();
+    void listeLeerHinweisEinpassen();
 
     CurrentRecord currentRecord() const;
     void storeCurrentRecord(const CurrentRecord& record);

@@ -332,6 +332,15 @@ TEST_P(BelegDoksPage, EmptyListSaysWhatToChooseOnTheLeft)
     EXPECT_TRUE(hint->isVisibleTo(page.get()));
     EXPECT_TRUE(hint->text().startsWith("Links wählen")) << hint->text().toStdString();
     EXPECT_FALSE(hint->text().contains('\n'));
+    page->show();
+    page->resize(1400, 800);
+    QCoreApplication::processEvents();
+    const int oneLine = hint->height();
+    EXPECT_LT(oneLine, 16 + 2 * hint->fontMetrics().height()) << "one line in a wide list";
+    page->resize(900, 800);
+    QCoreApplication::processEvents();
+    EXPECT_LE(hint->width(), page->grdBelege->viewport()->width());
+    EXPECT_GT(hint->height(), oneLine) << "wrapped, not cut, in a narrow list";
 
     page->selectNode("INFO");
     page->BelegDokumenteLaden(0);
