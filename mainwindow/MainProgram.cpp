@@ -13,6 +13,7 @@
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
+#include "documents/linkcheck/LinkCheckCommand.h"
 #include "platform/Account.h"
 #include "platform/Paths.h"
 #include "vouchers/AblegenKommando.h"
@@ -66,11 +67,13 @@ void useGermanTexts(QApplication& application) {
     }
 }
 
-// Filing from the command line (scanner and mail hooks, scripts) runs without a window;
+// Filing from the command line (scanner and mail hooks, scripts) and the scheduled link
+// check run without a window;
 // -1 when the command line asks for none of these.
 int runCommandWithoutWindow(int argc, char** argv) {
     QStringList raw;
     for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (documents::IsLinkCheckCommand(raw)) return documents::RunLinkCheckMain(argc, argv);
     if (!vouchers::IsAblegenCommand(raw)) return -1;
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);

@@ -573,7 +573,12 @@ void TBelegDoksPage::BelegDokumenteLaden(int idToLocate)
                    db::MsgButtons::Ok, db::MsgKind::Warning);
         platform::UpdatesSuspendedGuard suspended(grdBelege);
         platform::HourglassGuard hourglass;
-        db::QueryOpenSql(*m_query, BelegListFallbackLines());
+        // With the server gone the fallback list fails too; that was said above, and the
+        // list stays empty until the next reload.
+        try {
+            db::QueryOpenSql(*m_query, BelegListFallbackLines());
+        } catch (const db::DbError&) {
+        }
     }
 }
 

@@ -108,3 +108,14 @@ TEST(ProgramCommand, FilingWithoutARecordEndsWithCodeTwo) {
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(run.err.isEmpty());
 }
+
+// The scheduled link check runs without a window; without a configuration it cannot start.
+TEST(ProgramCommand, LinkCheckWithoutAConfigurationEndsWithCodeTwo) {
+    QTemporaryDir dir;
+    const ProgramRun run = runProgram({QStringLiteral("/K=") + dir.filePath(QStringLiteral("DORNAT")),
+                                       QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo"),
+                                       QStringLiteral("--pruefe-verknuepfungen")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(run.err.isEmpty());
+}
