@@ -85,6 +85,13 @@ TUngueltigeVerknPage::TUngueltigeVerknPage(app::AppState& state, app::PageHost& 
 
     m_browserPlatz = new QVBoxLayout;
     m_browserPlatz->setContentsMargins(0, 0, 0, 0);
+    // Until the first check the browser view does not exist; the note fills its place.
+    m_hinweisLeer = new QLabel(
+        QStringLiteral("„Liste aktualisieren“ erstellt die Liste der ungültigen Verknüpfungen."), this);
+    m_hinweisLeer->setObjectName(QStringLiteral("labHinweisLeer"));
+    m_hinweisLeer->setAlignment(Qt::AlignCenter);
+    m_hinweisLeer->setWordWrap(true);
+    m_browserPlatz->addWidget(m_hinweisLeer, 1);
 
     LmdProgessUngueltigeVerkn = new QProgressBar(this);
     LmdProgessUngueltigeVerkn->setObjectName(QStringLiteral("LmdProgessUngueltigeVerkn"));
@@ -127,6 +134,7 @@ BrowserView* TUngueltigeVerknPage::WebBrowser1() {
     if (m_browser) return m_browser;
     m_browser = new BrowserView(this);
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
+    m_hinweisLeer->hide();
     m_browserPlatz->addWidget(m_browser);
     m_browser->setNavigationFilter([this](const QUrl& address) {
         // Only the report's own action links hold "#"; anything else is followed.

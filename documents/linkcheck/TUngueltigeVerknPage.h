@@ -5,6 +5,7 @@
 #include "app/WorkPage.h"
 
 class QCheckBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -63,6 +64,7 @@ private:
 
     QVBoxLayout* m_browserPlatz;
     BrowserView* m_browser = nullptr;
+    QLabel* m_hinweisLeer = nullptr;
     QStringList m_memo1;
     VerknPruefErgebnis m_letzte;
     bool m_laeuft = false;
