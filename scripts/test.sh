@@ -7,6 +7,8 @@
 #                             0 leaves fuzzing out); fuzz/run.sh runs them longer and at random
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache keys on paths relative to the checkout, so every clone shares the compiled objects.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 started=$(date +%s)
 SANITIZERS=${TOLVANA_SANITIZERS:-1}
 FUZZ_RUNS=${TOLVANA_FUZZ_RUNS:-100000}
