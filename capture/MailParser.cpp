@@ -1,21 +1,15 @@
 #include "MailParser.h"
 
 #include <QRegularExpression>
-#include <mutex>
 
-// GMime and GLib name a struct member "signals"; keep Qt's keyword macro out of its headers.
-#undef signals
-#include <gmime/gmime.h>
-#define signals Q_SIGNALS
+#include "documents/GMimeSupport.h"
 
 namespace capture {
 
 namespace {
 
-void initGMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
+using documents::GRef;
+using documents::InitGMime;
 
 QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
@@ -26,18 +20,6 @@ QString einName(const QString& subject) {
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return name;
 }
-
-// Owns one GObject reference.
-template <typename T>
-struct GRef {
-    T* p = nullptr;
-    explicit GRef(T* object) : p(object) {}
-    ~GRef() {
-        if (p) g_object_unref(p);
-    }
-    GRef(const GRef&) = delete;
-    GRef& operator=(const GRef&) = delete;
-};
 
 QByteArray streamBytes(GMimeStream* stream) {
     GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
@@ -171,7 +153,7 @@ QString messageClass(const Walk& walk) {
 }  // namespace
 
 MailItem ParseMail(const QByteArray& raw) {
-    initGMime();
+    InitGMime();
     MailItem item;
     item.raw = raw;
     item.messageClass = QStringLiteral("IPM.Note");

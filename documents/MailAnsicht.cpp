@@ -7,32 +7,12 @@
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
 #include <QTimeZone>
-#include <mutex>
 
-// GMime and GLib name a struct member "signals"; keep Qt's keyword macro out of its headers.
-#undef signals
-#include <gmime/gmime.h>
-#define signals Q_SIGNALS
+#include "documents/GMimeSupport.h"
 
 namespace documents {
 
 namespace {
-
-void initGMime() {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
-
-template <typename T>
-struct GRef {
-    T* p = nullptr;
-    explicit GRef(T* object) : p(object) {}
-    ~GRef() {
-        if (p) g_object_unref(p);
-    }
-    GRef(const GRef&) = delete;
-    GRef& operator=(const GRef&) = delete;
-};
 
 // Takes a string GMime allocated.
 QString takeText(char* text) {
@@ -175,7 +155,7 @@ QString TextDekodieren(const QByteArray& bytes) {
 }
 
 MailInhalt MailLesen(const QByteArray& raw) {
-    initGMime();
+    InitGMime();
     MailInhalt mail;
     GRef<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(raw.constData(), size_t(raw.size())));
     GRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.p));

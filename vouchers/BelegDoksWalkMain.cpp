@@ -28,27 +28,11 @@
 #include "DropInhalte.h"
 #include "TreeNodes.h"
 #include "CreateLinkPanel.h"
+#include "app/SilentPageHost.h"
 #include <QTreeWidgetItemIterator>
 
 namespace {
-class WalkHost : public app::PageHost {
-public:
-    class NoWait : public app::WaitIndicator {
-    public:
-        void start(const QString&, int) override {}
-        void setPosition(int) override {}
-        void finish() override {}
-    };
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-    NoWait wait;
-};
+using WalkHost = app::SilentPageHost;
 
 void photograph(const QString& folder, const QString& name)
 {

@@ -25,30 +25,14 @@
 #include "testsupport/DatabaseTest.h"
 #include "vouchers/CreateLinkPanel.h"
 #include "vouchers/TBelegDoksPage.h"
+#include "app/SilentPageHost.h"
 
 using namespace capture;
 using platform::Modal;
 
 namespace {
 
-class Host : public app::PageHost {
-public:
-    class NoWait : public app::WaitIndicator {
-    public:
-        void start(const QString&, int) override {}
-        void setPosition(int) override {}
-        void finish() override {}
-    };
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-    NoWait wait;
-};
+using Host = app::SilentPageHost;
 
 QByteArray readFile(const QString& path) {
     QFile f(path);

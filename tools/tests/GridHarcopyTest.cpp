@@ -24,30 +24,14 @@
 #include "tools/TDlgGridHarcopy.h"
 #include "vouchers/BelegListStatement.h"
 #include "vouchers/TBelegDoksPage.h"
+#include "app/SilentPageHost.h"
 
 using platform::Modal;
 using tools::TDlgGridHarcopy;
 
 namespace {
 
-class NoHost : public app::PageHost {
-public:
-    class NoWait : public app::WaitIndicator {
-    public:
-        void start(const QString&, int) override {}
-        void setPosition(int) override {}
-        void finish() override {}
-    };
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-    NoWait wait;
-};
+using NoHost = app::SilentPageHost;
 
 // The title cells and the value cells of a built page.
 QStringList cellsOf(const QStringList& lines, bool titles)
