@@ -1,6 +1,7 @@
 #include "PrivateMariaDb.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QStandardPaths>
 #include <QThread>
 #include <QFile>
@@ -75,9 +76,12 @@ bool PrivateMariaDb::create()
         m_error = QStringLiteral("kein temporärer Ordner");
         return false;
     }
+    // Temporary tables in a folder of its own: two servers set up at once in /tmp clash.
+    QDir(m_dir.path()).mkdir(QStringLiteral("tmp"));
     QProcess install;
     install.start(program(QStringLiteral("mariadb-install-db")),
                   {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + m_dir.filePath(QStringLiteral("data")),
+                   QStringLiteral("--tmpdir=") + m_dir.filePath(QStringLiteral("tmp")),
                    QStringLiteral("--user=root"), QStringLiteral("--auth-root-authentication-method=normal"),
                    QStringLiteral("--skip-test-db")});
     if (!install.waitForFinished(kReadyMs) || install.exitCode() != 0) {
@@ -119,6 +123,7 @@ bool PrivateMariaDb::startOnce()
     m_server->start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"), guard, program(QStringLiteral("mariadbd")), QStringLiteral("--no-defaults"),
                      QStringLiteral("--datadir=") + d + QStringLiteral("/data"),
+                     QStringLiteral("--tmpdir=") + d + QStringLiteral("/tmp"),
                      QStringLiteral("--socket=") + d + QStringLiteral("/mysqld.sock"),
                      QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                      QStringLiteral("--user=root"), QStringLiteral("--pid-file=") + d + QStringLiteral("/mysqld.pid"),

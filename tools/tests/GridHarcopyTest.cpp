@@ -122,7 +122,8 @@ TEST_P(GridHarcopyTest, VoucherListDefaultLayoutPrintsItsFirstTenFields)
     }
     EXPECT_EQ(labels, (QStringList{"Betreff", "Dok.-Name", "Zu  Adr.Nr.", "Zu Auftr.", "Zu Rech.", "Zu Best.",
                                    "Zu Wrkst.", "Zu Eing. rechn.", "Erf.-Datum", "Dok.-Pfad"}));
-    EXPECT_EQ(widths, (QStringList{"19", "22", "5", "5", "5", "5", "5", "5", "8", "20"}));
+    // Shares of the list's display widths, where a column is at least as wide as its title.
+    EXPECT_EQ(widths, (QStringList{"18", "21", "6", "5", "6", "5", "6", "7", "9", "19"}));
 
     const QStringList values = cellsOf(lines, false);
     ASSERT_EQ(values.size(), 30);
