@@ -50,7 +50,10 @@ double DayCountFromDate(const QDate& date)
 
 QDate DateFromDayCount(double dayCount)
 {
-    if (dayCount <= 0) return {};
+    // Not a number, not positive, or past the last day a date field holds: no date (the
+    // conversion to a whole number would be undefined, and the year would not fit).
+    static const double lastDay = double(QDate(1899, 12, 30).daysTo(QDate(9999, 12, 31)));
+    if (!(dayCount > 0) || !(dayCount < lastDay + 1)) return {};
     return QDate(1899, 12, 30).addDays(qint64(dayCount));
 }
 

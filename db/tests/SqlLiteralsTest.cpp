@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "db/Dialect.h"
 #include "db/SqlLiterals.h"
 
@@ -48,6 +50,8 @@ TEST_F(SqlLiterals, NumbersAndDatesPerDialect)
         EXPECT_EQ(SqlDate(DayCountFromDate(xmas) + 0.75), QString::fromUtf8(c.date)) << "time of day dropped";
         EXPECT_EQ(SqlDate(QDate()), QString::fromUtf8(c.none));
         EXPECT_EQ(SqlDate(0.0), QString::fromUtf8(c.none));
+        for (double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e19, double(DayCountFromDate(QDate(9999, 12, 31)) + 1)})
+            EXPECT_EQ(SqlDate(odd), QString::fromUtf8(c.none)) << odd;
     }
 }
 
