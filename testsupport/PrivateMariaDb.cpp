@@ -166,4 +166,15 @@ bool PrivateMariaDb::stop()
     return true;
 }
 
+PrivateMariaDb* CreateSuiteServer(QString& error)
+{
+    if (!PrivateMariaDb::available()) return nullptr;
+    auto server = std::make_unique<PrivateMariaDb>();
+    if (!server->create()) {
+        error = server->error();
+        return nullptr;
+    }
+    return server.release();
+}
+
 }  // namespace testsupport

@@ -42,4 +42,8 @@ private:
     QString m_error;
 };
 
+// A created server for a whole test suite; nullptr where mariadbd is not installed or the
+// server could not be made (then `error` says why).
+PrivateMariaDb* CreateSuiteServer(QString& error);
+
 }  // namespace testsupport

@@ -62,13 +62,7 @@ class LostServer : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!testsupport::PrivateMariaDb::available()) return;
-        server = new testsupport::PrivateMariaDb;
-        if (!server->create()) {
-            startError = server->error();
-            delete server;
-            server = nullptr;
-        }
+        server = testsupport::CreateSuiteServer(startError);
     }
     static void TearDownTestSuite()
     {

@@ -51,13 +51,7 @@ class LostServerPage : public PageTest {
 protected:
     static void SetUpTestSuite()
     {
-        if (!testsupport::PrivateMariaDb::available()) return;
-        server = new testsupport::PrivateMariaDb;
-        if (!server->create()) {
-            startError = server->error();
-            delete server;
-            server = nullptr;
-        }
+        server = testsupport::CreateSuiteServer(startError);
     }
     static void TearDownTestSuite()
     {

@@ -14,23 +14,10 @@
 #include "db/Dialect.h"
 #include "documents/BrowserView.h"
 #include "documents/linkcheck/TUngueltigeVerknPage.h"
+#include "app/SilentPageHost.h"
 
 namespace {
-class ShotHost : public app::PageHost {
-public:
-    explicit ShotHost(app::WaitPanel* wait) : m_wait(wait) {}
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return *m_wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-
-private:
-    app::WaitPanel* m_wait;
-};
+using ShotHost = app::SilentPageHost;
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -15,27 +15,14 @@
 #include "documents/pages/VerknDateiPruefung.h"
 #include "platform/IniFile.h"
 #include "platform/PathMapping.h"
+#include "app/SilentPageHost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 namespace {
-class ShotHost : public app::PageHost {
-public:
-    explicit ShotHost(app::WaitPanel* wait) : m_wait(wait) {}
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return *m_wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-
-private:
-    app::WaitPanel* m_wait;
-};
+using ShotHost = app::SilentPageHost;
 }  // namespace
 
 int main(int argc, char* argv[])
