@@ -54,7 +54,8 @@ QString DecodeStoredPasswordHex(const QString& text)
         codes.append(char(code ^ kPasswordKey));
     }
     // The codes are bytes; the tool that writes them takes UTF-8, the suite Windows-1252.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading U+FEFF is part of the password, not a byte order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = utf8.decode(codes);
     if (utf8.hasError()) decoded = platform::FromWindows1252(codes);
     return decoded;

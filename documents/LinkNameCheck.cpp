@@ -110,9 +110,13 @@ QString LinkFileNameProblem(const QString& name, int maxLength)
 QString SafeLinkFileName(const QString& name)
 {
     QString safe = name;
-    for (QChar& c : safe) {
+    for (qsizetype i = 0; i < safe.size(); ++i) {
+        QChar& c = safe[i];
         if (c == QLatin1Char('\'')) c = kAcute;
         else if (isSeparator(c) || isControl(c)) c = QLatin1Char('_');
+        // A lone half of a surrogate pair has no file-system form: the file would get another name.
+        else if (c.isHighSurrogate() && i + 1 < safe.size() && safe.at(i + 1).isLowSurrogate()) ++i;
+        else if (c.isSurrogate()) c = QLatin1Char('_');
     }
     safe = safe.trimmed();
     if (safe == QLatin1String(".") || safe == QLatin1String("..")) return {};

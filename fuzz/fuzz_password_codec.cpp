@@ -48,9 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The hexadecimal form takes any well-formed text, of any length (24 units here, for speed).
         const QString hex = app::EncodeStoredPasswordHex(text.left(24));
         FUZZ_CHECK(hex.size() == 4 * text.left(24).toUtf8().size(), text, hex);
-        // (A text that begins with U+FEFF loses it: the decoder takes it for a byte order mark.
-        // Left out until that is fixed; see open-findings.txt.)
-        if (wellFormed(text.left(24)) && !text.startsWith(QChar(0xFEFF)))
+        if (wellFormed(text.left(24)))
             FUZZ_CHECK(app::DecodeStoredPasswordHex(hex) == text.left(24), text, hex);
         // Stored texts come from files and tables: decoding anything must hold.
         app::DecodeStoredPasswordHex(text);

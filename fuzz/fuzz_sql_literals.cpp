@@ -88,16 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (mysql) FUZZ_CHECK(value.count(QLatin1Char('\\')) == 2 * text.count(QLatin1Char('\\')), text, value);
     }
 
-    // Dates: "no date" or one well-formed literal of the dialect, for any day count up to the
-    // last day SQL date types hold (31.12.9999). (Larger ones, infinity and NaN are left out:
-    // the conversion to a whole day count is undefined for them.)
-    if (!(dayCount <= db::DayCountFromDate(QDate(9999, 12, 31)))) return 0;
+    // Dates: "no date" or one well-formed literal of the dialect, for any day count at all,
+    // NaN, infinities and days past 31.12.9999 included.
     const QString date = db::SqlDate(dayCount);
     static const QRegularExpression kDateForms[4] = {
-        QRegularExpression(QStringLiteral("^(NULL|'\\d\\d\\.\\d\\d\\.\\d{4,}')$")),
-        QRegularExpression(QStringLiteral("^(0|'\\d{4,}/\\d\\d/\\d\\d')$")),
-        QRegularExpression(QStringLiteral("^(NULL|TO_DATE\\('\\d\\d\\.\\d\\d\\.\\d{4,}','DD\\.MM\\.YYYY'\\))$")),
-        QRegularExpression(QStringLiteral("^(NULL|'\\d{4,}-\\d\\d-\\d\\d')$")),
+        QRegularExpression(QStringLiteral("^(NULL|'\\d\\d\\.\\d\\d\\.\\d{4}')$")),
+        QRegularExpression(QStringLiteral("^(0|'\\d{4}/\\d\\d/\\d\\d')$")),
+        QRegularExpression(QStringLiteral("^(NULL|TO_DATE\\('\\d\\d\\.\\d\\d\\.\\d{4}','DD\\.MM\\.YYYY'\\))$")),
+        QRegularExpression(QStringLiteral("^(NULL|'\\d{4}-\\d\\d-\\d\\d')$")),
     };
     FUZZ_CHECK(kDateForms[dialect].match(date).hasMatch(), QString::number(dayCount, 'g', 17), date);
     return 0;

@@ -69,7 +69,9 @@ QString nameOrPosition(const QString& offered, int position)
 QString MailDateiname(const QByteArray& mail)
 {
     // Cleaned as a folder level is; the separators it keeps become "_" as well.
-    const QString stem = documents::SafeLinkFileName(documents::SonderzeichenErsetzen(mailSubject(mail))).left(kMaxStem);
+    QString stem = documents::SafeLinkFileName(documents::SonderzeichenErsetzen(mailSubject(mail)));
+    // Cut without splitting a surrogate pair, and without leaving a space at the end.
+    if (stem.size() > kMaxStem) stem = stem.left(stem.at(kMaxStem - 1).isHighSurrogate() ? kMaxStem - 1 : kMaxStem).trimmed();
     return stem.isEmpty() ? QStringLiteral("Mail.eml") : stem + QStringLiteral(".eml");
 }
 

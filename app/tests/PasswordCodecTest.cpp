@@ -20,7 +20,8 @@ TEST(PasswordCodec, ShiftedFormIgnoresCaseAndHasALengthLimit)
 
 TEST(PasswordCodec, HexFormRoundTripsAndToleratesBadInput)
 {
-    for (const QString& p : {QStringLiteral("Sa#2024"), QStringLiteral("Größe€"), QString()})
+    // A leading U+FEFF is a character of the password, not a byte order mark.
+    for (const QString& p : {QStringLiteral("Sa#2024"), QStringLiteral("Größe€"), QString(), QStringLiteral("\uFEFFab")})
         EXPECT_EQ(DecodeStoredPasswordHex(EncodeStoredPasswordHex(p)), p);
     // Trailing characters of an incomplete group are ignored.
     const QString one = EncodeStoredPasswordHex(QStringLiteral("A"));

@@ -74,6 +74,10 @@ TEST(SafeLinkFileName, MakesNamesSafeBeforeTheCopy)
         EXPECT_EQ(safe, QString::fromUtf8(c.out)) << c.in;
         if (!safe.isEmpty()) EXPECT_EQ(LinkFileNameProblem(safe, 0), QString()) << c.in;
     }
+    // A lone half of a surrogate pair has no file-system form; a whole pair stays.
+    const QChar high(0xD83D), low(0xDE00);
+    EXPECT_EQ(SafeLinkFileName(QString(high) + QStringLiteral("a") + low + QStringLiteral(".pdf")), QStringLiteral("_a_.pdf"));
+    EXPECT_EQ(SafeLinkFileName(QString(high) + low + QStringLiteral(".pdf")), QString(high) + low + QStringLiteral(".pdf"));
 }
 
 #ifndef Q_OS_WIN

@@ -39,6 +39,9 @@ TEST(DropInhalte, ALongSubjectIsCutToAUsableName)
 {
     const QString name = MailDateiname("Subject: " + QByteArray(500, 'x') + "\r\n\r\n");
     EXPECT_EQ(name, QString(120, 'x') + ".eml");
+    // The cut never splits a character beyond the 16-bit range.
+    const QString emoji = MailDateiname("Subject: " + QByteArray(119, 'x') + "\xF0\x9F\x98\x80yyy\r\n\r\n");
+    EXPECT_EQ(emoji, QString(119, 'x') + ".eml");
 }
 
 TEST(DropInhalte, NamedContentsGiveOneSafeFilePerEntry)
