@@ -1,191 +1,158 @@
-// The voucher list reload against executing and fetching the same statement directly.
+// The voucher list reload against executing and fetching the same statement directly, on
+// SQLite and MariaDB, and the memory the list holds for its rows against the raw size of
+// their values.
 #include <benchmark/benchmark.h>
 
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QCheckBox>
 #include <cstdio>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/DataGrid.h"
-#include "app/WorkPage.h"
-#include "db/Dialect.h"
+#include "BenchWorld.h"
 #include "db/QueryOps.h"
 #include "db/TableNames.h"
-#include "demo/DemoGenerator.h"
-#include "demo/DemoSchema.h"
 #include "vouchers/TBelegDoksPage.h"
 
 namespace {
 
 constexpr int kLinks = 200000;
 
-class BenchHost : public app::PageHost {
-    class NoWait : public app::WaitIndicator {
-    public:
-        void start(const QString&, int) override {}
-        void setPosition(int) override {}
-        void finish() override {}
-    } m_wait;
-
-public:
-    void showMenuPage() override {}
-    void showWorkPage(QWidget*) override {}
-    void openOnlineHelp() override {}
-    void openFileManager() override {}
-    app::WaitIndicator& waitIndicator() override { return m_wait; }
-    void viewDocument(const QString&) override {}
-    QString browseWeb(const QString&) override { return {}; }
-    void showHint(const QString&) override {}
-};
-
-// One demo database with 200,000 links and a page on it, made once for all runs.
-struct VoucherListWorld {
-    QTemporaryDir dir;
-    app::AppState state;
-    BenchHost host;
-    std::unique_ptr<vouchers::TBelegDoksPage> page;
-    bool ok = false;
-
-    VoucherListWorld()
-    {
-        db::SetSqlDialect(db::DialectSqlite);
-        if (!state.connection.open({QStringLiteral("QSQLITE"), dir.filePath(QStringLiteral("bench.sqlite")), {}, -1, {}, {}, {}}))
-            return;
-        QSqlDatabase d = state.connection.database();
-        QString error;
-        demo::DemoOptions options;
-        options.kind = demo::DbKind::SQLite;
-        options.docDir = dir.filePath(QStringLiteral("Dokumente"));
-        options.documentLinks = kLinks;
-        options.writeFiles = false;
-        if (!demo::CreateSchema(d, demo::DbKind::SQLite, &error) || !demo::GenerateDemoData(d, options, &error)) {
-            std::fprintf(stderr, "demo data: %s\n", qPrintable(error));
-            return;
-        }
-        page = std::make_unique<vouchers::TBelegDoksPage>(state, host);
+// The page of a world, showing every link: the info node without the date filter.
+vouchers::TBelegDoksPage* VoucherPage(benchmark::State& st, QSqlDatabase* database = nullptr)
+{
+    static std::unique_ptr<vouchers::TBelegDoksPage> page;
+    static const bench::World* pageWorld = nullptr;
+    const auto kind = bench::DbKind(st.range(0));
+    demo::DemoOptions options;
+    options.documentLinks = kLinks;
+    options.writeFiles = false;
+    QString error;
+    bench::World* w = bench::World::get(kind, options, &error);
+    if (!w) {
+        st.SkipWithError(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(bench::DbKindName(kind)), error)));
+        return nullptr;
+    }
+    if (pageWorld != w || !page) {
+        page = std::make_unique<vouchers::TBelegDoksPage>(w->state, w->host);
+        pageWorld = w;
         page->resize(1200, 800);
         page->show();
-        // Every link: the info node without the date filter, ordered by file name.
         page->chkAnzOptNurAbDatum->setChecked(false);
         page->selectNode(QStringLiteral("INFO"));
-        ok = true;
     }
-    static VoucherListWorld& get()
-    {
-        static VoucherListWorld world;
-        return world;
-    }
-};
-
-void BM_BelegListReload(benchmark::State& st)
-{
-    VoucherListWorld& w = VoucherListWorld::get();
-    if (!w.ok) {
-        st.SkipWithError("no demo database");
-        return;
-    }
-    for (auto _ : st) {
-        w.page->BelegDokumenteLaden(0);
-        benchmark::DoNotOptimize(w.page->qryDokumentBelege().recordCount());
-    }
-    st.counters["rows"] = w.page->qryDokumentBelege().recordCount();
+    st.SetLabel(bench::DbKindName(kind));
+    if (database) *database = w->state.connection.database();
+    return page.get();
 }
 
-// Executes the statement and reads every value of every row; -1 when it fails.
-int ExecuteAndFetch(const QSqlDatabase& database, const QString& statement, QString* error)
+struct Fetched {
+    int rows = -1;
+    qint64 rawBytes = 0;  // text as UTF-8, 8 bytes per number or date, nothing for NULL
+};
+
+// Executes the statement and reads every value of every row, as the page's query must.
+Fetched ExecuteAndFetch(const QSqlDatabase& database, const QString& statement, QString* error, bool countBytes = false)
 {
+    Fetched f;
     QSqlQuery q(database);
     q.setForwardOnly(true);
     if (!q.exec(statement)) {
         *error = q.lastError().text();
-        return -1;
+        return f;
     }
     const int columns = q.record().count();
-    int rows = 0;
+    f.rows = 0;
     while (q.next()) {
-        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
-        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            const QVariant v = q.value(c);
+            benchmark::DoNotOptimize(v);
+            if (countBytes && !v.isNull())
+                f.rawBytes += v.typeId() == QMetaType::QString ? v.toString().toUtf8().size() : 8;
+        }
+        ++f.rows;
     }
-    return rows;
+    return f;
+}
+
+QString StatementOf(vouchers::TBelegDoksPage* page)
+{
+    page->BelegDokumenteLaden(0);
+    return db::ResolveTableNames(page->qryDokumentBelege().statementText());
+}
+
+void BM_BelegListReload(benchmark::State& st)
+{
+    vouchers::TBelegDoksPage* page = VoucherPage(st);
+    if (!page) return;
+    for (auto _ : st) {
+        page->BelegDokumenteLaden(0);
+        benchmark::DoNotOptimize(page->qryDokumentBelege().recordCount());
+    }
+    st.counters["rows"] = page->qryDokumentBelege().recordCount();
 }
 
 void BM_DirectExecuteAndFetch(benchmark::State& st)
 {
-    VoucherListWorld& w = VoucherListWorld::get();
-    if (!w.ok) {
-        st.SkipWithError("no demo database");
-        return;
-    }
-    w.page->BelegDokumenteLaden(0);
-    const QString statement = db::ResolveTableNames(w.page->qryDokumentBelege().statementText());
-    int rows = 0;
+    QSqlDatabase database;
+    vouchers::TBelegDoksPage* page = VoucherPage(st, &database);
+    if (!page) return;
+    const QString statement = StatementOf(page);
+    Fetched f;
     for (auto _ : st) {
         QString error;
-        rows = ExecuteAndFetch(w.state.connection.database(), statement, &error);
-        if (rows < 0) {
+        f = ExecuteAndFetch(database, statement, &error);
+        if (f.rows < 0) {
             st.SkipWithError(qPrintable(error));
             return;
         }
     }
-    st.counters["rows"] = rows;
+    st.counters["rows"] = f.rows;
 }
 
 // The result itself: the page's reload divided by executing and fetching the same
-// statement directly, both timed in turn within each iteration.
+// statement directly, both timed in turn within each iteration; and the bytes the list
+// holds for its rows divided by the raw size of their values.
 void BM_ReloadToDirectRatio(benchmark::State& st)
 {
-    VoucherListWorld& w = VoucherListWorld::get();
-    if (!w.ok) {
-        st.SkipWithError("no demo database");
-        return;
-    }
-    w.page->BelegDokumenteLaden(0);
-    const QString statement = db::ResolveTableNames(w.page->qryDokumentBelege().statementText());
+    QSqlDatabase database;
+    vouchers::TBelegDoksPage* page = VoucherPage(st, &database);
+    if (!page) return;
+    const QString statement = StatementOf(page);
     qint64 reloadNs = 0, directNs = 0;
     QElapsedTimer clock;
     for (auto _ : st) {
         clock.start();
-        w.page->BelegDokumenteLaden(0);
+        page->BelegDokumenteLaden(0);
         reloadNs += clock.nsecsElapsed();
         clock.start();
         QString error;
-        if (ExecuteAndFetch(w.state.connection.database(), statement, &error) < 0) {
+        if (ExecuteAndFetch(database, statement, &error).rows < 0) {
             st.SkipWithError(qPrintable(error));
             return;
         }
         directNs += clock.nsecsElapsed();
     }
     if (directNs > 0) st.counters["ratio"] = double(reloadNs) / double(directNs);
+    QString error;
+    const Fetched f = ExecuteAndFetch(database, statement, &error, true);
+    const qint64 held = page->qryDokumentBelege().rowMemory();
+    st.counters["rows"] = f.rows;
+    st.counters["raw_MB"] = double(f.rawBytes) / 1e6;
+    st.counters["held_MB"] = double(held) / 1e6;
+    if (f.rawBytes > 0) st.counters["memory_ratio"] = double(held) / double(f.rawBytes);
 }
 
-// The query layer alone (db::Query keeps every row as values): what the page adds on top
-// of it is the difference to BM_BelegListReload.
-void BM_QueryOpenOnly(benchmark::State& st)
-{
-    VoucherListWorld& w = VoucherListWorld::get();
-    if (!w.ok) {
-        st.SkipWithError("no demo database");
-        return;
+// Every benchmark on SQLite first, then on MariaDB: each database is made once.
+const bool registered = [] {
+    for (const bench::DbKind kind : {bench::DbKind::SQLite, bench::DbKind::MariaDB}) {
+        benchmark::RegisterBenchmark("BM_BelegListReload", BM_BelegListReload)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(3.0);
+        benchmark::RegisterBenchmark("BM_DirectExecuteAndFetch", BM_DirectExecuteAndFetch)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(3.0);
+        benchmark::RegisterBenchmark("BM_ReloadToDirectRatio", BM_ReloadToDirectRatio)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(6.0);
     }
-    w.page->BelegDokumenteLaden(0);
-    const QStringList lines = w.page->qryDokumentBelege().sql;
-    db::Query q(&w.state.connection);
-    for (auto _ : st) {
-        db::QueryOpenSql(q, lines);
-        benchmark::DoNotOptimize(q.recordCount());
-    }
-    st.counters["rows"] = q.recordCount();
-}
+    return true;
+}();
 
 }  // namespace
-
-BENCHMARK(BM_BelegListReload)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_QueryOpenOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_DirectExecuteAndFetch)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_ReloadToDirectRatio)->Unit(benchmark::kMillisecond)->MinTime(6.0);

@@ -70,6 +70,15 @@ QVariant Query::valueAt(int row, int column) const
     return m_values.at(qsizetype(row) * m_fields.size() + column);
 }
 
+qint64 Query::rowMemory() const
+{
+    // Each value is a QVariant; a text adds its heap block (header, UTF-16 units, allocator overhead).
+    qint64 bytes = qint64(m_values.capacity()) * qint64(sizeof(QVariant));
+    for (const QVariant& v : m_values)
+        if (v.typeId() == QMetaType::QString) bytes += 16 + 16 + 2 * (qint64(v.toString().capacity()) + 1);
+    return bytes;
+}
+
 static QSqlDatabase databaseOf(Connection* connection)
 {
     if (connection && !connection->reopenIfLost())

@@ -47,6 +47,9 @@ public:
     QVariant value(const QString& field) const;
     QVariant valueAt(int row, int column) const;
 
+    // The bytes the result set holds for its rows (values and their texts), for the benchmarks.
+    qint64 rowMemory() const;
+
     // Sends a statement whose table names are already resolved; throws DbError.
     void openStatement(const QString& statement);
     void execStatement(const QString& statement);
