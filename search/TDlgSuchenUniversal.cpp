@@ -16,6 +16,7 @@
 #include "DlgSuchenSettings.h"
 #include "EingRechSuchSeite.h"
 #include "RechSuchSeite.h"
+#include "TypingPause.h"
 #include "WerkSuchSeite.h"
 #include "app/DataGrid.h"
 #include "platform/Clock.h"
@@ -74,6 +75,12 @@ TDlgSuchenUniversal::TDlgSuchenUniversal(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pageControl, 1);
     layout->addLayout(buttons);
+
+    m_typingPause = new TypingPause(
+        [this] {
+            if (SearchPage* page = currentPage()) page->search();
+        },
+        this);
 
     connect(btnOk, &QPushButton::clicked, this, &TDlgSuchenUniversal::Bestaetigen);
     connect(btnAbbruch, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,14 +152,18 @@ void TDlgSuchenUniversal::Oeffnen()
     if (page) page->opened();
 }
 
+// OK, Enter outside the search field and a double-click confirm the row the list shows; a
+// search still waiting for the typing pause would put another row there.
 void TDlgSuchenUniversal::Bestaetigen()
 {
+    m_typingPause->cancel();
     if (SearchPage* page = currentPage()) page->confirm(*this);
     accept();
 }
 
 void TDlgSuchenUniversal::done(int result)
 {
+    m_typingPause->cancel();
     if (m_opened && !m_closed) {
         m_closed = true;
         Schliessen();
@@ -171,14 +182,19 @@ void TDlgSuchenUniversal::Schliessen()
 }
 
 // Keys in a search field: Enter confirms, the page and arrow keys move the head list;
-// releasing a letter, digit, Backspace, Delete or Space searches again.
+// releasing a letter, digit, Backspace, Delete or Space searches again once the typing
+// pauses. Enter first runs a search still waiting for the pause, so it confirms from the
+// list of the text as typed.
 bool TDlgSuchenUniversal::eventFilter(QObject* watched, QEvent* event)
 {
     SearchPage* page = currentPage();
     if (!page || watched != page->searchField()) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         switch (platform::VirtualKeyCode(static_cast<QKeyEvent*>(event))) {
-        case platform::VK_RETURN: Bestaetigen(); return true;
+        case platform::VK_RETURN:
+            m_typingPause->runIfPending();
+            Bestaetigen();
+            return true;
         case platform::VK_PRIOR: page->moveHeadRow(-10); return true;
         case platform::VK_NEXT: page->moveHeadRow(10); return true;
         case platform::VK_UP: page->moveHeadRow(-1); return true;
@@ -189,7 +205,7 @@ bool TDlgSuchenUniversal::eventFilter(QObject* watched, QEvent* event)
         const int key = platform::VirtualKeyCode(static_cast<QKeyEvent*>(event));
         const bool functionKey = key >= platform::VK_F1 && key <= platform::VK_F12;
         const bool editKey = key == platform::VK_BACK || key == platform::VK_DELETE || key == platform::VK_SPACE;
-        if (!functionKey && (key >= 48 || editKey)) page->search();
+        if (!functionKey && (key >= 48 || editKey)) m_typingPause->typed();
     }
     return QDialog::eventFilter(watched, event);
 }

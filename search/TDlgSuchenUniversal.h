@@ -19,6 +19,7 @@ class BestSuchSeite;
 class RechSuchSeite;
 class WerkSuchSeite;
 class EingRechSuchSeite;
+class TypingPause;
 
 // Pages of the search dialog, the values of iSuchenNach.
 enum SuchenNach {
@@ -69,6 +70,7 @@ private:
     void Schliessen();
     QList<SearchPage*> pages() const;
 
+    TypingPause* m_typingPause;  // the search after typing waits for a pause
     bool m_opened = false;
     bool m_closed = false;
 };

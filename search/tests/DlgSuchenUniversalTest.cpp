@@ -32,6 +32,7 @@
 #include "search/RadioGroup.h"
 #include "search/RechSuchSeite.h"
 #include "search/TDlgSuchenUniversal.h"
+#include "search/TypingPause.h"
 #include "search/WerkSuchSeite.h"
 #include "testsupport/DatabaseTest.h"
 
@@ -47,6 +48,13 @@ protected:
         if (HasFatalFailure()) return;
         execAll(searchtest::SearchFixtureStatements(isMariaDb()));
         userFile = tempDir.filePath(QStringLiteral("DEMO.CFG"));
+        // What a search finds is looked at key by key; the pause has tests of its own.
+        TypingPause::setPauseMs(0);
+    }
+    void TearDown() override
+    {
+        TypingPause::setPauseMs(TypingPause::kDefaultPauseMs);
+        testsupport::DatabaseTest::TearDown();
     }
 
     void writeSetting(const QString& key, const QString& value)
@@ -145,6 +153,50 @@ TEST_P(DlgSuchen, KeysMoveTheListAndOnlyCharacterKeysSearch)
     EXPECT_EQ(searches.count(), 2);
     EXPECT_EQ(page->qryAdr->recordCount(), 0) << "two characters are too few";
     EXPECT_EQ(dlg->result(), 0) << "still open";
+}
+
+// Ten keys typed faster than the pause give one search, for the whole text; none follows.
+TEST_P(DlgSuchen, TypingSearchesOnceTheKeysPause)
+{
+    TypingPause::setPauseMs(100);
+    auto dlg = open(SucheAdr);
+    AdrSuchSeite* page = dlg->tsSucheNachAdr;
+    QSignalSpy searches(page->qryAdr, &db::Query::afterOpen);
+    QTest::keyClicks(page->editSearchAdr, QStringLiteral("ller GmbH "));
+    EXPECT_EQ(searches.count(), 0) << "no search while the keys come";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches.count() > 0; }));
+    QTest::qWait(300);
+    EXPECT_EQ(searches.count(), 1);
+    EXPECT_TRUE(page->qryAdr->sql.contains(QStringLiteral("   KURZNAME  like ('%ller%GmbH%%')")));
+    EXPECT_EQ(columnOf(*page->qryAdr, QStringLiteral("ADRNR")), QStringList{"1"});
+}
+
+// Enter does not wait for the pause: it searches the typed text and confirms its first
+// row. OK confirms the row the list shows and drops the search still waiting.
+TEST_P(DlgSuchen, EnterSearchesAtOnceOkTakesTheShownRow)
+{
+    TypingPause::setPauseMs(3600 * 1000);
+    auto dlg = open(SucheAdr);
+    AdrSuchSeite* page = dlg->tsSucheNachAdr;
+    QSignalSpy searches(page->qryAdr, &db::Query::afterOpen);
+    QTest::keyClicks(page->editSearchAdr, QStringLiteral("Hamburg"));
+    EXPECT_EQ(searches.count(), 0);
+    QTest::keyClick(page->editSearchAdr, Qt::Key_Return);
+    EXPECT_EQ(searches.count(), 1);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->iAdrNr, 2);
+    EXPECT_EQ(setting(QStringLiteral("SearchAdr")), QStringLiteral("Hamburg"));
+
+    auto again = open(SucheAdr);
+    page = again->tsSucheNachAdr;
+    ASSERT_EQ(columnOf(*page->qryAdr, QStringLiteral("ADRNR")), QStringList{"2"}) << "the stored text";
+    QSignalSpy more(page->qryAdr, &db::Query::afterOpen);
+    page->editSearchAdr->clear();
+    QTest::keyClicks(page->editSearchAdr, QStringLiteral("ller"));
+    again->btnOk->click();
+    EXPECT_EQ(again->iAdrNr, 2) << "the row shown when OK was clicked";
+    EXPECT_EQ(more.count(), 0);
+    EXPECT_FALSE(again->findChild<TypingPause*>()->isPending()) << "the dropped search never runs";
 }
 
 TEST_P(DlgSuchen, TitleClickOrdersMarksAndIsRememberedAndInactiveRowsAreGrey)
