@@ -1,21 +1,32 @@
 #pragma once
 #include <QString>
 #include <QUrl>
-#include <QWebEngineView>
+#include <QWidget>
+#include <functional>
 #include <memory>
 
-#include "BrowserPage.h"
-
+class QLabel;
+class QPrinter;
 class QTemporaryFile;
+class QVBoxLayout;
+
+namespace webengine {
+class BrowserEngine;
+}
 
 namespace documents {
 
 // The embedded browser view of the program: shows files, web addresses and pages written
 // in memory, lets its owner intercept link navigations, prints and previews. Nothing in it
 // knows how the pages are written.
-class BrowserView : public QWebEngineView {
+// The web engine behind it comes from a plugin beside the program, loaded and created the
+// first time a view is shown or given something to show; without the plugin the view says
+// so in its place.
+class BrowserView : public QWidget {
     Q_OBJECT
 public:
+    using NavigationFilter = std::function<bool(const QUrl&)>;  // true: handled, do not navigate
+
     explicit BrowserView(QWidget* parent = nullptr);
     ~BrowserView() override;
 
@@ -32,11 +43,14 @@ public:
     // The address the view shows now; a page written in memory shows as its own address
     // (a large one as the address of its temporary file).
     QUrl currentAddress() const { return url(); }
+    QUrl url() const;
+    // Loads an address as it is; the address is the view's at once.
+    void setUrl(const QUrl& address);
     // The address a page written in memory is shown under.
     static QUrl memoryPageAddress();
 
     // Called before each navigation of the main frame; returning true cancels it.
-    void setNavigationFilter(BrowserPage::NavigationFilter filter) { m_filter = std::move(filter); }
+    void setNavigationFilter(NavigationFilter filter) { m_filter = std::move(filter); }
 
     // True when a document was loaded (or is loading).
     bool hasDocument() const {
@@ -48,17 +62,38 @@ public:
     // The print preview of the shown page; nothing without a document or during a print.
     void printPreview();
     bool isPrinting() const { return m_printing; }
+    // Prints without a dialog and returns at once; printFinished tells the end.
+    void print(QPrinter* printer);
+
+    // The engine's own view (created now when it was not yet), null when the engine's
+    // plugin cannot be loaded.
+    QWidget* engineView();
+    // The plugin file to load instead of the one beside the program (base name without
+    // the platform's prefix and suffix, or a full file name); empty restores the default.
+    static void setEnginePlugin(const QString& file);
+
+public slots:
+    void back();
+    void forward();
 
 signals:
     // A load of the main frame or of a frame within it finished (loadFinished covers only
     // the main frame); the address is the frame's.
     void documentCompleted(const QUrl& address);
+    void loadFinished(bool ok);
+    void printFinished(bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    bool printAndWait(class QPrinter* printer);
+    webengine::BrowserEngine* engine();
+    bool printAndWait(QPrinter* printer);
 
-    BrowserPage* m_page;
-    BrowserPage::NavigationFilter m_filter;
+    QVBoxLayout* m_layout;
+    webengine::BrowserEngine* m_engine = nullptr;  // owned as a child widget
+    QLabel* m_fehlt = nullptr;                     // the note when the plugin is missing
+    NavigationFilter m_filter;
     QString m_html;
     std::unique_ptr<QTemporaryFile> m_pageFile;  // the shown page, when too large
     // The engine ignores a print while one runs and never reports its end: a second wait

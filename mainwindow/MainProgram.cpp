@@ -3,9 +3,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 #include <cstring>
 
+#include "StartMessung.h"
 #include "TFrmMain.h"
 #include "app/ApplicationIdentity.h"
 #include "app/ErrorReportingApplication.h"
@@ -13,6 +15,7 @@
 #include "app/Startup.h"
 #include "db/DbError.h"
 #include "db/Messages.h"
+#include "documents/BrowserView.h"
 #include "documents/linkcheck/LinkCheckCommand.h"
 #include "platform/Account.h"
 #include "platform/Paths.h"
@@ -41,8 +44,10 @@ int printPasswordForms(int argc, char** argv) {
 // The embedded browser views (document viewer, voucher preview) need this before the
 // application object exists. Their renderer refuses to start under the administrator
 // account unless its sandbox is off, and would take the whole program down with it.
+// The views' shared OpenGL context is not asked for here (Qt::AA_ShareOpenGLContexts):
+// it would load the system's OpenGL driver at every start; the browser view makes it the
+// first time a view is shown.
 void prepareBrowserViews() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (platform::RunningAsAdministrator() && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -80,6 +85,30 @@ int runCommandWithoutWindow(int argc, char** argv) {
     QTextStream err(stderr);
     return vouchers::RunAblegenCommand(raw, platform::ProgramFolder(), out, err);
 }
+
+// For the start-up measurement: TOLVANA_MESS_START holding a document's path shows it in
+// the document viewer, waits until it has loaded and hides the viewer before the main
+// window is closed from its menu page.
+MessSchritt dokumentAnsehenVorDemSchliessen(TFrmMain& frmMain) {
+    const QString dokument = StartMessungWert();
+    if (dokument.isEmpty() || dokument == QLatin1String("1")) return {};
+    return [&frmMain, dokument](std::function<void()> fertig) {
+        frmMain.viewDocument(dokument);
+        auto* view = frmMain.findChild<documents::BrowserView*>();
+        auto* ende = new QTimer(&frmMain);
+        ende->setSingleShot(true);
+        const auto schliessen = [view, ende, fertig] {
+            if (ende->property("fertig").toBool()) return;  // the first completed load counts
+            ende->setProperty("fertig", true);
+            ende->stop();
+            if (view) view->window()->hide();
+            fertig();
+        };
+        if (view) QObject::connect(view, &documents::BrowserView::documentCompleted, ende, schliessen);
+        QObject::connect(ende, &QTimer::timeout, ende, schliessen);
+        ende->start(30000);
+    };
+}
 }  // namespace
 
 int RunMainProgram(int argc, char** argv) {
@@ -105,6 +134,7 @@ int RunMainProgram(int argc, char** argv) {
         db::ShowError(e.message());
         return 1;
     }
+    StartMessungEinrichten(&frmMain, dokumentAnsehenVorDemSchliessen(frmMain));
     frmMain.show();
     return QApplication::exec();
 }

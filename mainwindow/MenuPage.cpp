@@ -1,10 +1,12 @@
 #include "MenuPage.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ClickableLabel.h"
@@ -64,16 +66,6 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent) {
     btnMenuBeenden = addEntry(grid, QStringLiteral("btnMenuBeenden"), QStringLiteral("Beenden"),
                               QString(), &MenuPage::beendenRequested);
 
-    const std::pair<QPushButton*, QStyle::StandardPixmap> icons[] = {
-        {btnMenuZuArtikel, QStyle::SP_FileDialogDetailedView},
-        {btnMenuZuKontakte, QStyle::SP_DirHomeIcon},
-        {btnMenuZuBelege, QStyle::SP_FileDialogContentsView},
-        {btnUngueltigeVerkn, QStyle::SP_MessageBoxWarning},
-        {bntMenuDateiManager, QStyle::SP_DirOpenIcon},
-        {btnHilfe, QStyle::SP_DialogHelpButton},
-        {btnMenuBeenden, QStyle::SP_DialogCloseButton}};
-    for (const auto& [button, pixmap] : icons) button->setIcon(style()->standardIcon(pixmap));
-
     // A band with the product name above the menu.
     auto* banner =
         new QLabel(QStringLiteral("DORNAT DivuzururuRizerud – Dokumenten-Manager"), this);
@@ -104,6 +96,30 @@ MenuPage::MenuPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(banner);
     layout->addLayout(content, 1);
     layout->addWidget(panBitteWarten);
+}
+
+// The style's icons come from the desktop's icon theme, whose look-up loads the image
+// format and icon plugins: the page first appears without them, and they follow as soon
+// as it has been painted once.
+bool MenuPage::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_iconsRequested) {
+        m_iconsRequested = true;
+        QTimer::singleShot(0, this, &MenuPage::setIcons);
+    }
+    return handled;
+}
+
+void MenuPage::setIcons() {
+    const std::pair<QPushButton*, QStyle::StandardPixmap> icons[] = {
+        {btnMenuZuArtikel, QStyle::SP_FileDialogDetailedView},
+        {btnMenuZuKontakte, QStyle::SP_DirHomeIcon},
+        {btnMenuZuBelege, QStyle::SP_FileDialogContentsView},
+        {btnUngueltigeVerkn, QStyle::SP_MessageBoxWarning},
+        {bntMenuDateiManager, QStyle::SP_DirOpenIcon},
+        {btnHilfe, QStyle::SP_DialogHelpButton},
+        {btnMenuBeenden, QStyle::SP_DialogCloseButton}};
+    for (const auto& [button, pixmap] : icons) button->setIcon(style()->standardIcon(pixmap));
 }
 
 QPushButton* MenuPage::addEntry(QGridLayout* grid, const QString& name, const QString& caption,

@@ -34,7 +34,12 @@ signals:
     void hilfeRequested();
     void beendenRequested();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void setIcons();
+    bool m_iconsRequested = false;
     QPushButton* addEntry(QGridLayout* grid, const QString& name, const QString& caption,
                           const QString& text, void (MenuPage::*request)(),
                           bool textClickable = true);

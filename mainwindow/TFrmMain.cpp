@@ -52,10 +52,8 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
     LMDPageControl1->setObjectName(QStringLiteral("LMDPageControl1"));
     tsMenu = new MenuPage(LMDPageControl1);
     LMDPageControl1->addWidget(tsMenu);
-    pages.create(m_state, *this, LMDPageControl1);
-    int widestPage = 1100;
-    for (int i = 0; i < LMDPageControl1->count(); ++i)
-        widestPage = qMax(widestPage, LMDPageControl1->widget(i)->minimumSizeHint().width());
+    pages.create(m_state, *this, LMDPageControl1, [this](WorkPage* page) { pageCreated(page); });
+    const int widestPage = qMax(1100, tsMenu->minimumSizeHint().width());
     connect(LMDPageControl1, &QStackedWidget::currentChanged, this,
             &TFrmMain::sizeByCurrentPage);
     sizeByCurrentPage(LMDPageControl1->currentIndex());
@@ -85,7 +83,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent) {
 
     // Nothing of the pages is seen before the login.
     LMDPageControl1->setVisible(false);
-    RestoreWindowPlacement(this, kPlacementStore, kPlacementSection);
+    m_placementRestored = RestoreWindowPlacement(this, kPlacementStore, kPlacementSection);
 }
 
 TFrmMain::~TFrmMain() { FormDestroy(); }
@@ -129,8 +127,38 @@ bool TFrmMain::FormShow() {
     SetUserFolders(m_state);
     readUserSettings();
     GridsEinrichten(this, m_state.strUserFile, false);
+    m_pagesReady = true;
     showFirstPage();
     return true;
+}
+
+// A page built after the login gets what the show step gave the pages built before it.
+void TFrmMain::pageCreated(WorkPage* page) {
+    if (m_pagesReady) {
+        page->applyRights(m_state.iRightLevel);
+        LockControlsByRights(page, m_state.iRightLevel);
+        page->readSettings();
+        gridsEinrichten(page);
+    }
+    // On the first start (no placement stored) the window grows to the page, within the
+    // screen, as it would have had the page been there from the start.
+    const int needed = page->minimumSizeHint().width();
+    if (m_placementRestored || needed <= width()) return;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - 16 : needed;
+    resize(qMax(width(), qMin(needed, room)), height());
+}
+
+// The grids of one page, set up as GridsEinrichten sets up those of the whole window:
+// their layout sections are named after the main window.
+void TFrmMain::gridsEinrichten(QWidget* page) {
+    for (DataGrid* grid : page->findChildren<DataGrid*>()) {
+        grid->setFrameShape(QFrame::StyledPanel);
+        if (grid->tag() >= 0) grid->setTag(1);
+        grid->setLayoutStore(m_state.strUserFile, objectName() + QLatin1Char('/') + grid->objectName());
+        grid->setRowLines(false);
+        if (grid->query() && grid->query()->isOpen()) GridLayoutLaden(*grid);
+    }
 }
 
 // Thresholds 4 and 5 on the voucher page's controls; the pages hear the level too.

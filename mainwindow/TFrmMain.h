@@ -63,6 +63,8 @@ private:
     tools::TDlgDateiManager* m_dateiManager = nullptr;
     void applyRights();
     void readUserSettings();
+    void pageCreated(WorkPage* page);
+    void gridsEinrichten(QWidget* page);
     void showFirstPage();
     void sizeByCurrentPage(int current);
     void FormDestroy();
@@ -72,6 +74,8 @@ private:
     QString m_programFolder;
     bool m_shown = false;
     bool m_settingsRead = false;
+    bool m_pagesReady = false;         // the show step has set up the pages built so far
+    bool m_placementRestored = false;  // the window has the size the user left it at
     bool m_settingsWritten = false;
     int m_exitCode = 0;
 };

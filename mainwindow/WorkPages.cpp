@@ -30,31 +30,60 @@ vouchers::TBelegDoksPage* belegPage(WorkPage* page) {
 }
 }  // namespace
 
-void WorkPages::create(AppState& state, PageHost& host, QStackedWidget* pageControl) {
+void WorkPages::create(AppState& state, PageHost& host, QStackedWidget* pageControl,
+                       std::function<void(WorkPage*)> pageCreated) {
     m_state = &state;
     m_host = &host;
     m_pageControl = pageControl;
-    artikel = createArtikelPage(state, host);
-    kontakte = createKontaktePage(state, host);
-    ungueltigeVerknuepfungen = createUngueltigeVerknuepfungenPage(state, host);
-    belegDoks = createBelegDoksPage(state, host);
-    tsArtikel = addSheet(pageControl, "tsArtikel", artikel);
-    tsKontakte = addSheet(pageControl, "tsKontakte", kontakte);
-    tsUngueltigeVerknuepfungen =
-        addSheet(pageControl, "tsUngueltigeVerknuepfungen", ungueltigeVerknuepfungen);
-    tsBelegDoks = addSheet(pageControl, "tsBelegDoks", belegDoks);
+    m_pageCreated = std::move(pageCreated);
+    tsArtikel = addSheet(pageControl, "tsArtikel");
+    tsKontakte = addSheet(pageControl, "tsKontakte");
+    tsUngueltigeVerknuepfungen = addSheet(pageControl, "tsUngueltigeVerknuepfungen");
+    tsBelegDoks = addSheet(pageControl, "tsBelegDoks");
+}
+
+WorkPage* WorkPages::place(WorkPage* page, QWidget* sheet) {
+    sheet->layout()->addWidget(page);
+    if (m_pageCreated) m_pageCreated(page);
+    return page;
+}
+
+WorkPage* WorkPages::artikel() {
+    if (!m_artikel) m_artikel = place(createArtikelPage(*m_state, *m_host), tsArtikel);
+    return m_artikel;
+}
+
+WorkPage* WorkPages::kontakte() {
+    if (!m_kontakte) m_kontakte = place(createKontaktePage(*m_state, *m_host), tsKontakte);
+    return m_kontakte;
+}
+
+WorkPage* WorkPages::ungueltigeVerknuepfungen() {
+    if (!m_ungueltigeVerknuepfungen)
+        m_ungueltigeVerknuepfungen =
+            place(createUngueltigeVerknuepfungenPage(*m_state, *m_host), tsUngueltigeVerknuepfungen);
+    return m_ungueltigeVerknuepfungen;
+}
+
+WorkPage* WorkPages::belegDoks() {
+    if (m_belegDoks) return m_belegDoks;
     // The contact page's option that marks links whose file is missing also colours the
-    // voucher list.
-    auto* kontaktePage = static_cast<documents::TKontaktePage*>(kontakte);
-    QObject::connect(kontaktePage, &documents::TKontaktePage::invalidLinkMarkingChanged, belegPage(belegDoks),
+    // voucher list: the contact page holds it, so it comes first.
+    auto* kontaktePage = static_cast<documents::TKontaktePage*>(kontakte());
+    auto* beleg = belegPage(createBelegDoksPage(*m_state, *m_host));
+    QObject::connect(kontaktePage, &documents::TKontaktePage::invalidLinkMarkingChanged, beleg,
                      &vouchers::TBelegDoksPage::setInvalidLinkMarking);
-    wireVoucherPage(state, pageControl->window());
+    m_belegDoks = beleg;
+    wireVoucherPage(*m_state, m_pageControl->window());
+    place(beleg, tsBelegDoks);
+    beleg->setInvalidLinkMarking(kontaktePage->invalidLinkMarking());
+    return m_belegDoks;
 }
 
 // The voucher page asks for the tools and capture windows through signals; they are
 // answered here, so the page knows neither.
 void WorkPages::wireVoucherPage(AppState& state, QWidget* mainWindow) {
-    auto* beleg = belegPage(belegDoks);
+    auto* beleg = belegPage(m_belegDoks);
     QObject::connect(beleg, &vouchers::TBelegDoksPage::gridPrintRequested, beleg,
                      [mainWindow](app::DataGrid* grid) { tools::TDlgGridHarcopy::GridDrucken(grid, mainWindow); });
     auto* erfassung = new capture::Erfassung(state, mainWindow);
@@ -65,18 +94,20 @@ void WorkPages::wireVoucherPage(AppState& state, QWidget* mainWindow) {
                      &capture::Erfassung::mailFensterZeigen);
 }
 
-QWidget* WorkPages::addSheet(QStackedWidget* pageControl, const char* name, WorkPage* page) {
+QWidget* WorkPages::addSheet(QStackedWidget* pageControl, const char* name) {
     auto* sheet = new QWidget(pageControl);
     sheet->setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
     pageControl->addWidget(sheet);
     return sheet;
 }
 
 QList<WorkPage*> WorkPages::all() const {
-    return {artikel, kontakte, ungueltigeVerknuepfungen, belegDoks};
+    QList<WorkPage*> built;
+    for (WorkPage* page : {m_artikel, m_kontakte, m_ungueltigeVerknuepfungen, m_belegDoks})
+        if (page) built << page;
+    return built;
 }
 
 QWidget* WorkPages::sheetOf(const QWidget* widget) const {
@@ -90,16 +121,20 @@ QWidget* WorkPages::sheetOf(const QWidget* widget) const {
 // "Auto-Refresh" box is ticked, the voucher page runs its entry steps.
 void WorkPages::enterArtikel() {
     // The group tree is built the first time, with the wait panel of the still visible menu.
-    static_cast<documents::TArtikelPage*>(artikel)->ArtikelGruppenBaumErstellen();
+    static_cast<documents::TArtikelPage*>(artikel())->ArtikelGruppenBaumErstellen();
     m_pageControl->setCurrentWidget(tsArtikel);
 }
-void WorkPages::enterKontakte() { m_pageControl->setCurrentWidget(tsKontakte); }
-void WorkPages::enterUngueltigeVerknuepfungen() {
-    m_pageControl->setCurrentWidget(tsUngueltigeVerknuepfungen);
-    static_cast<documents::TUngueltigeVerknPage*>(ungueltigeVerknuepfungen)->SeiteBetreten();
+void WorkPages::enterKontakte() {
+    kontakte();
+    m_pageControl->setCurrentWidget(tsKontakte);
 }
-void WorkPages::enterBelegDoks() { belegPage(belegDoks)->btnMenuZuBelegeClick(); }
+void WorkPages::enterUngueltigeVerknuepfungen() {
+    auto* page = static_cast<documents::TUngueltigeVerknPage*>(ungueltigeVerknuepfungen());
+    m_pageControl->setCurrentWidget(tsUngueltigeVerknuepfungen);
+    page->SeiteBetreten();
+}
+void WorkPages::enterBelegDoks() { belegPage(belegDoks())->btnMenuZuBelegeClick(); }
 
-bool WorkPages::jumpToRecord() { return belegPage(belegDoks)->jumpToRecord(); }
+bool WorkPages::jumpToRecord() { return belegPage(belegDoks())->jumpToRecord(); }
 
 }  // namespace app

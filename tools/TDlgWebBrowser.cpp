@@ -91,8 +91,8 @@ TDlgWebBrowser::TDlgWebBrowser(QWidget* parent)
     layout->addLayout(bottom);
 
     connect(cboURL, &QComboBox::activated, this, &TDlgWebBrowser::cboURLActivated);
-    connect(btnZurueck, &QToolButton::clicked, m_browser, &QWebEngineView::back);
-    connect(btnWeiter, &QToolButton::clicked, m_browser, &QWebEngineView::forward);
+    connect(btnZurueck, &QToolButton::clicked, m_browser, &documents::BrowserView::back);
+    connect(btnWeiter, &QToolButton::clicked, m_browser, &documents::BrowserView::forward);
     connect(btnSeiteDrucken, &QToolButton::clicked, m_browser, &documents::BrowserView::printWithDialog);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);

@@ -18,8 +18,6 @@ BelegPreviewPane::BelegPreviewPane(QWidget* parent) : QWidget(parent), m_layout(
     setMinimumHeight(80);
 }
 
-QWebEngineView* BelegPreviewPane::view() const { return m_view; }
-
 documents::BrowserView* BelegPreviewPane::ensureView()
 {
     if (m_view) return m_view;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QWidget>
 
-class QWebEngineView;
 class QVBoxLayout;
 
 namespace documents {
@@ -23,7 +22,7 @@ public:
     bool showTarget(const QString& target);
     // Shows nothing.
     void clear();
-    QWebEngineView* view() const;
+    documents::BrowserView* view() const { return m_view; }
     QString shownTarget() const { return m_shown; }
 
 private:

@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QWebEngineView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +45,7 @@
 #include "db/QueryOps.h"
 #include "db/ValueText.h"
 #include "search/TDlgSuchenUniversal.h"
+#include "documents/BrowserView.h"
 #include "documents/LinkPath.h"
 #include "platform/Modal.h"
 #include "platform/Clock.h"
@@ -480,7 +480,7 @@ void TBelegDoksPage::setInvalidLinkMarking(bool on)
     grdBelege->refreshStyles();
 }
 
-QWebEngineView* TBelegDoksPage::WebBrowserBelege() const { return panWebBrowser->view(); }
+documents::BrowserView* TBelegDoksPage::WebBrowserBelege() const { return panWebBrowser->view(); }
 
 // ---------------------------------------------------------------- current record and header
 
@@ -841,7 +841,7 @@ void TBelegDoksPage::popDokumentBelegeOpenPathClick() { BelegVerknAktionen(m_sta
 void TBelegDoksPage::popDokBelegeDruckenClick()
 {
     // The previewed document when the preview has the focus, else the list.
-    QWebEngineView* view = panWebBrowser->view();
+    documents::BrowserView* view = panWebBrowser->view();
     const QWidget* focus = QApplication::focusWidget();
     if (view && focus && (panWebBrowser == focus || panWebBrowser->isAncestorOf(focus)) && !panWebBrowser->shownTarget().isEmpty()) {
         if (m_printer) return;  // one print at a time
@@ -849,7 +849,7 @@ void TBelegDoksPage::popDokBelegeDruckenClick()
         QPrintDialog dialog(printer.get(), this);
         if (platform::Modal::execDialog(&dialog, QStringLiteral("Dialog:QPrintDialog")) != 1) return;
         m_printer = std::move(printer);
-        connect(view, &QWebEngineView::printFinished, this, [this] { m_printer.reset(); }, Qt::SingleShotConnection);
+        connect(view, &documents::BrowserView::printFinished, this, [this] { m_printer.reset(); }, Qt::SingleShotConnection);
         view->print(m_printer.get());
         return;
     }

@@ -21,7 +21,6 @@ class QRadioButton;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QWebEngineView;
 
 namespace app {
 class DataGrid;
@@ -29,6 +28,9 @@ struct CellStyle;
 }
 namespace db {
 class Query;
+}
+namespace documents {
+class BrowserView;
 }
 
 namespace vouchers {
@@ -83,7 +85,7 @@ public:
 
     db::Query& qryDokumentBelege() const { return *m_query; }
     BelegPreviewPane* previewPane() const { return panWebBrowser; }
-    QWebEngineView* WebBrowserBelege() const;  // null until the first preview
+    documents::BrowserView* WebBrowserBelege() const;  // null until the first preview
 
     // Controls, by their names.
     QTreeWidget* fcTreeView1;

@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include "documents/BrowserView.h"
 #include "platform/PathMapping.h"
@@ -71,7 +73,7 @@ TEST_P(BrowserViewPage, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
     });
     view.resize(900, 500);
     view.show();
-    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(&view, &documents::BrowserView::loadFinished);
     const QString page = reportPage(GetParam());
     HtmlAnzeigen(view, page);
     ASSERT_TRUE(loaded.wait(20000));
@@ -86,12 +88,12 @@ TEST_P(BrowserViewPage, ShowsAWrittenPageAndHandsFragmentLinksToTheFilter) {
 
     // The whole page arrived, umlauts intact.
     QString lastCell;
-    view.page()->runJavaScript(QStringLiteral("document.getElementById('ende').textContent"),
+    qobject_cast<QWebEngineView*>(view.engineView())->page()->runJavaScript(QStringLiteral("document.getElementById('ende').textContent"),
                                [&](const QVariant& v) { lastCell = v.toString(); });
     // QTRY_* only returns on failure under gtest; wait, then assert.
     EXPECT_TRUE(QTest::qWaitFor([&] { return lastCell == QStringLiteral("Größe & Maße"); }, 10000)) << lastCell.toStdString();
 
-    view.page()->runJavaScript(QStringLiteral("document.getElementById('loe').click();"));
+    qobject_cast<QWebEngineView*>(view.engineView())->page()->runJavaScript(QStringLiteral("document.getElementById('loe').click();"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked.size() == 1; }, 10000));
     EXPECT_TRUE(asked.first().endsWith(QStringLiteral("#VerknLoe(A1/2)")))
         << asked.first().toStdString();
@@ -133,7 +135,7 @@ TEST(BrowserView, FileAndAddressLocations) {
 TEST(BrowserView, ASecondPrintWhileOneRunsAsksNothing) {
     BrowserView view;
     view.show();
-    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(&view, &documents::BrowserView::loadFinished);
     HtmlAnzeigen(view, QStringLiteral("<html><body><p>Seite</p></body></html>"));
     ASSERT_TRUE(loaded.wait(20000));
     QTemporaryDir dir;
@@ -151,4 +153,56 @@ TEST(BrowserView, ASecondPrintWhileOneRunsAsksNothing) {
     EXPECT_TRUE(secondWhilePrinting);
     EXPECT_FALSE(view.isPrinting());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// The engine is loaded and its view made only when a view is first shown or given
+// something to show; a view that is only built costs nothing of it.
+TEST(BrowserView, TheEngineComesWithTheFirstShowOrPage) {
+    BrowserView built;
+    EXPECT_EQ(built.findChild<QWebEngineView*>(), nullptr);
+    EXPECT_TRUE(built.url().isEmpty());
+    built.back();  // nothing to go back to, and no engine made for it
+    EXPECT_EQ(built.findChild<QWebEngineView*>(), nullptr);
+
+    BrowserView shown;
+    shown.show();
+    ASSERT_NE(shown.findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(shown.focusProxy(), shown.engineView()) << "the focus goes on to the engine's view";
+
+    BrowserView given;
+    QSignalSpy completed(&given, &BrowserView::documentCompleted);
+    given.showHtml(QStringLiteral("<html><body>x</body></html>"));
+    ASSERT_NE(given.findChild<QWebEngineView*>(), nullptr);
+    ASSERT_TRUE(completed.wait(20000));
+    EXPECT_EQ(completed.last().at(0).toUrl(), BrowserView::memoryPageAddress());
+}
+
+// Without the engine's plugin the view says so in its place; showing, printing and
+// navigating do nothing and nothing crashes.
+TEST(BrowserView, AMissingEnginePluginIsNamedInTheView) {
+    QTemporaryDir dir;
+    BrowserView::setEnginePlugin(dir.filePath(QStringLiteral("tolvana_webengine")));
+    {
+        BrowserView view;
+        view.show();
+        view.showHtml(QStringLiteral("<html><body>Bericht</body></html>"));
+        view.showLocation(QStringLiteral("https://example.org/"));
+        view.setUrl(QUrl(QStringLiteral("https://example.org/")));
+        view.back();
+        view.forward();
+        view.printWithDialog();  // an unqueued dialog would fail the test
+        view.printPreview();
+        EXPECT_EQ(view.engineView(), nullptr);
+        EXPECT_FALSE(view.hasDocument());
+        auto* note = view.findChild<QLabel*>(QStringLiteral("labAnzeigeFehlt"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QStringLiteral("Die Anzeige ist nicht möglich: Die Programmdatei "
+                                               "\"tolvana_webengine\" fehlt neben dem Programm "
+                                               "oder lässt sich nicht laden."));
+        EXPECT_EQ(view.findChildren<QLabel*>().size(), 1) << "one note, however often it is used";
+    }
+    BrowserView::setEnginePlugin({});
+    BrowserView view;
+    view.show();
+    EXPECT_NE(view.engineView(), nullptr) << "the plugin beside the program again";
 }

@@ -25,6 +25,7 @@
 #include "mainwindow/TFrmMain.h"
 #include "db/Messages.h"
 #include "demo/DemoSetup.h"
+#include "documents/pages/TKontaktePage.h"
 #include "vouchers/TBelegDoksPage.h"
 #include "platform/Clock.h"
 #include "platform/Modal.h"
@@ -68,7 +69,9 @@ TEST_F(MainWindow, SilentLoginOpensTheMenuWithUserVersionAndDatabase) {
         ASSERT_TRUE(
             frm.FormCreate(args(QStringLiteral("DEMO"), QStringLiteral("demo")), demoDir->path()));
         ASSERT_TRUE(frm.FormShow());
+        EXPECT_TRUE(frm.tsMenu->btnMenuZuArtikel->icon().isNull()) << "icons follow the first paint";
         frm.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frm.tsMenu->btnMenuBeenden->icon().isNull(); }));
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.tsMenu);
         EXPECT_EQ(frm.panStatus->panUser->text(), QStringLiteral("DEMO"));
         EXPECT_EQ(frm.panStatus->panUser->toolTip(), QStringLiteral("DEMO (Dora Demo)"));
@@ -81,7 +84,7 @@ TEST_F(MainWindow, SilentLoginOpensTheMenuWithUserVersionAndDatabase) {
         QTest::mouseClick(frm.findChild<QLabel*>(QStringLiteral("labMenuZuKontakte")),
                           Qt::LeftButton);
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsKontakte);
-        frm.pages.kontakte->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
+        frm.pages.kontakte()->findChild<QPushButton*>(QStringLiteral("btnZurueck"))->click();
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.tsMenu);
         frm.tsMenu->btnMenuZuBelege->click();
         EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
@@ -133,6 +136,7 @@ TEST_F(MainWindow, ThePageShownSetsTheMinimumAndWidePagesScroll) {
     ASSERT_TRUE(frm.FormShow());
     frm.show();
     QTest::qWait(20);
+    frm.pages.belegDoks();  // built on first use
     const int widest = frm.pages.tsBelegDoks->minimumSizeHint().width();
     ASSERT_GT(widest, frm.tsMenu->minimumSizeHint().width());
     EXPECT_EQ(frm.LMDPageControl1->minimumSizeHint().width(), frm.tsMenu->minimumSizeHint().width())
@@ -241,7 +245,7 @@ TEST_F(MainWindow, FailedLoginEndsTheRunAndWritesNothing) {
 TEST_F(MainWindow, UserWithoutRightsRowGetsLevelMinusOneAndARecordNumberOpensTheVoucherPage) {
     TFrmMain frm;
     // A control of the voucher page, as that page will name it.
-    auto* btnVerknLoeschen = new QPushButton(frm.pages.belegDoks);
+    auto* btnVerknLoeschen = new QPushButton(frm.pages.belegDoks());
     btnVerknLoeschen->setObjectName(QStringLiteral("btnVerknLoeschen"));
     ASSERT_TRUE(frm.FormCreate(args(QStringLiteral("GAST"), QStringLiteral("gast"))
                                    << QStringLiteral("/AUFTRNR=3"),
@@ -252,6 +256,31 @@ TEST_F(MainWindow, UserWithoutRightsRowGetsLevelMinusOneAndARecordNumberOpensThe
     btnVerknLoeschen->setEnabled(true);
     EXPECT_FALSE(btnVerknLoeschen->isEnabled());
     EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
+}
+
+// The menu comes without building a work page; a page built after the login gets the
+// user's rights and options as the show step gave them to the pages before it.
+TEST_F(MainWindow, WorkPagesAreBuiltOnFirstUseWithRightsAndOptions) {
+    {
+        QFile file(userFile(QStringLiteral("GAST")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Tolvana]\r\nchkKontakteUngueltVerknMark=1\r\n");
+    }
+    TFrmMain frm;
+    ASSERT_TRUE(frm.FormCreate(args(QStringLiteral("GAST"), QStringLiteral("gast")), demoDir->path()));
+    ASSERT_TRUE(frm.FormShow());
+    EXPECT_TRUE(frm.pages.all().isEmpty());
+    EXPECT_EQ(frm.pages.tsBelegDoks->findChild<WorkPage*>(), nullptr);
+
+    frm.tsMenu->btnMenuZuBelege->click();
+    EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
+    auto* btnVerknLoeschen =
+        frm.pages.belegDoks()->findChild<QPushButton*>(QStringLiteral("btnVerknLoeschen"));
+    ASSERT_NE(btnVerknLoeschen, nullptr);
+    EXPECT_FALSE(btnVerknLoeschen->isEnabled()) << "no rights row: level -1";
+    EXPECT_TRUE(static_cast<documents::TKontaktePage*>(frm.pages.kontakte())->invalidLinkMarking())
+        << "the option of the contact page, which the voucher list follows";
+    EXPECT_EQ(frm.pages.all().size(), 2);
 }
 
 }  // namespace
@@ -314,7 +343,7 @@ TEST_F(MainWindow, StartWithARecordNumberListsItsDocuments) {
     ASSERT_TRUE(frm.FormCreate(a, demoDir->path()));
     ASSERT_TRUE(frm.FormShow());
     EXPECT_EQ(frm.LMDPageControl1->currentWidget(), frm.pages.tsBelegDoks);
-    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks);
+    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks());
     EXPECT_EQ(page->selectedNodeKey(), QStringLiteral("AUFTRNR"));
     const QString from = page->ddateFilerAdrAbDatum->date().toString(Qt::ISODate);
     const QList<int> expected =
@@ -329,6 +358,6 @@ TEST_F(MainWindow, ContactAndInvoiceOnTheCommandLineEndOnTheInvoice) {
     a << QStringLiteral("/ADRNR=1") << QStringLiteral("/RECHNR=30001");
     ASSERT_TRUE(frm.FormCreate(a, demoDir->path()));
     ASSERT_TRUE(frm.FormShow());
-    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks);
+    auto* page = static_cast<vouchers::TBelegDoksPage*>(frm.pages.belegDoks());
     EXPECT_EQ(page->selectedNodeKey(), QStringLiteral("RECHNR"));
 }

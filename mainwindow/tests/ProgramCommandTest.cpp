@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
@@ -9,6 +10,7 @@
 #include "app/PasswordCodec.h"
 #include "mainwindow/TFrmMain.h"
 #include "db/Messages.h"
+#include "demo/DemoSetup.h"
 #include "platform/Modal.h"
 
 using namespace app;
@@ -118,4 +120,46 @@ TEST(ProgramCommand, LinkCheckWithoutAConfigurationEndsWithCodeTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_FALSE(run.err.isEmpty());
+}
+
+// The web engine's libraries are loaded by its plugin when a view is first shown; the
+// program itself must not need them to start.
+TEST(ProgramCommand, TheProgramStartsWithoutTheWebEngineLibraries) {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(TOLVANA_PROGRAM)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString needed = QString::fromUtf8(ldd.readAllStandardOutput());
+    ASSERT_TRUE(needed.contains(QLatin1String("libQt6Widgets"))) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(QLatin1String("WebEngine"))) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(QLatin1String("libQt6Quick"))) << needed.toStdString();
+}
+
+// The start-up benchmark's switch: the program logs in, shows its menu, reports the moment
+// of its first paint and closes itself.
+TEST(ProgramCommand, StartMeasurementReportsTheFirstPaintAndCloses) {
+    QTemporaryDir dir;
+    demo::DemoOptions options;
+    options.documentLinks = 5;
+    options.articleLinks = 5;
+    QString error;
+    ASSERT_TRUE(demo::CreateDemoInstallation(dir.path(), options, &error)) << error.toStdString();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOLVANA_MESS_START"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TOLVANA_PROGRAM),
+                  {QStringLiteral("/K=") + dir.filePath(QStringLiteral("DORNAT")),
+                   QStringLiteral("/U=DEMO"), QStringLiteral("/P=demo")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QRegularExpression(
+        QStringLiteral("tolvana-mess painted=\\d+ rss_kb=\\d+ close=\\d+"))))
+        << err.toStdString();
+    QFile settings(dir.filePath(QStringLiteral("User/DEMO.CFG")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("[Tolvana]"))
+        << "closed as a user closes it: the settings are written";
 }

@@ -206,7 +206,7 @@ TEST_P(GridHarcopyTest, WindowBuildsAfterShowingAndKeepsTheCountPerGrid)
         EXPECT_EQ(dlg.WebBrowser1->shownHtml(), dlg.seitenText());
 
         dlg.SpinEditAnzahlSpalten->setValue(3);
-        QSignalSpy loaded(dlg.WebBrowser1, &QWebEngineView::loadFinished);
+        QSignalSpy loaded(dlg.WebBrowser1, &documents::BrowserView::loadFinished);
         dlg.btnRefresh->click();
         ASSERT_TRUE(loaded.wait(20000));
         if (const QString shots = qEnvironmentVariable("TOLVANA_TEST_SHOTS"); !shots.isEmpty()) {

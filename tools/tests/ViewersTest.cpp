@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 
 #include "documents/BrowserView.h"
 #include "platform/IniFile.h"
@@ -66,7 +67,7 @@ TEST(TDlgDokView, ShowsAPdfThenAnImageInTheSameWindow) {
 
     TDlgDokView viewer;
     viewer.resize(900, 700);
-    QSignalSpy loaded(viewer.browser(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(viewer.browser(), &documents::BrowserView::loadFinished);
     viewer.showDocument(pdf);
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.windowTitle(), pdf);
@@ -109,13 +110,13 @@ TEST(TDlgDokView, ShowsAMailAndATextFileReadably) {
     }
     TDlgDokView viewer;
     viewer.resize(900, 700);
-    QSignalSpy loaded(viewer.browser(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(viewer.browser(), &documents::BrowserView::loadFinished);
     viewer.showDocument(eml);
     EXPECT_EQ(viewer.windowTitle(), eml);
     ASSERT_TRUE(waitLoaded(viewer.browser(), loaded));
     EXPECT_TRUE(viewer.browser()->shownHtml().contains(QStringLiteral("Bühne")));
     QString shown;
-    viewer.browser()->page()->runJavaScript(QStringLiteral("document.body.innerText"),
+    qobject_cast<QWebEngineView*>(viewer.browser()->engineView())->page()->runJavaScript(QStringLiteral("document.body.innerText"),
                                            [&](const QVariant& v) { shown = v.toString(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.contains(QStringLiteral("Grüße")); }, 10000))
         << shown.toStdString();
@@ -126,7 +127,7 @@ TEST(TDlgDokView, ShowsAMailAndATextFileReadably) {
     viewer.showDocument(txt);
     ASSERT_TRUE(waitLoaded(viewer.browser(), loaded));
     shown.clear();
-    viewer.browser()->page()->runJavaScript(QStringLiteral("document.body.innerText"),
+    qobject_cast<QWebEngineView*>(viewer.browser()->engineView())->page()->runJavaScript(QStringLiteral("document.body.innerText"),
                                            [&](const QVariant& v) { shown = v.toString(); });
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return shown.contains(QStringLiteral("Erste Zeile ü\nZweite Zeile")); }, 10000))
@@ -145,7 +146,7 @@ TEST(TDlgDokView, ShowsAStoredWindowsPathThroughThePathMapping) {
     struct Reset { ~Reset() { platform::SetPathMappings({}); } } reset;
 
     TDlgDokView viewer;
-    QSignalSpy loaded(viewer.browser(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(viewer.browser(), &documents::BrowserView::loadFinished);
     const QString stored = QStringLiteral("S:\\Dokumente\\4711\\Plan.html");
     viewer.showDocument(stored);
     EXPECT_EQ(viewer.dateiname(), stored);
@@ -175,7 +176,7 @@ TEST_F(WebBrowserHistory, KeepsTwentyOldestFirstAcrossTwoOpenings) {
         QStringLiteral("Dialog:TDlgWebBrowser"), [&](const platform::ModalRequest& r) -> QVariant {
             auto* dlg = qobject_cast<TDlgWebBrowser*>(r.dialog);
             EXPECT_GE(dlg->minimumWidth(), 900);
-            QSignalSpy loaded(dlg->browser(), &QWebEngineView::loadFinished);
+            QSignalSpy loaded(dlg->browser(), &documents::BrowserView::loadFinished);
             dlg->show();
             EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
             EXPECT_EQ(dlg->addressList()->count(), 0) << "no history yet";
@@ -212,7 +213,7 @@ TEST_F(WebBrowserHistory, KeepsTwentyOldestFirstAcrossTwoOpenings) {
     Modal::expectHandler(
         QStringLiteral("Dialog:TDlgWebBrowser"), [&](const platform::ModalRequest& r) -> QVariant {
             auto* dlg = qobject_cast<TDlgWebBrowser*>(r.dialog);
-            QSignalSpy loaded(dlg->browser(), &QWebEngineView::loadFinished);
+            QSignalSpy loaded(dlg->browser(), &documents::BrowserView::loadFinished);
             dlg->show();
             EXPECT_TRUE(QTest::qWaitForWindowActive(dlg));
             EXPECT_EQ(dlg->verlauf(), pages.mid(1));
@@ -239,7 +240,7 @@ TEST_F(WebBrowserHistory, FramesAddTheirAddressesBeforeThePage) {
     TDlgWebBrowser dlg;
     dlg.strUserProfile = userFile;
     dlg.startAddress = framed;
-    QSignalSpy loaded(dlg.browser(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(dlg.browser(), &documents::BrowserView::loadFinished);
     dlg.show();
     ASSERT_TRUE(waitLoaded(dlg.browser(), loaded));
     EXPECT_EQ(dlg.verlauf(), (QStringList{pages[0], pages[1], framed}));

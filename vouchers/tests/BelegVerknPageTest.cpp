@@ -12,13 +12,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <QWebEngineView>
 
 #include "FileFaults.h"
 #include "PageTestSupport.h"
 #include "app/DataGrid.h"
 #include "app/Rights.h"
 #include "app/TDlgInputPara.h"
+#include "documents/BrowserView.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
 #include "db/SqlLiterals.h"

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWebEngineView>
 
 #include "PageTestSupport.h"
 #include "app/DataGrid.h"
 #include "db/Messages.h"
 #include "db/QueryOps.h"
+#include "documents/BrowserView.h"
 #include "platform/Modal.h"
 #include "platform/Shell.h"
 #include "vouchers/BelegNummernPanel.h"

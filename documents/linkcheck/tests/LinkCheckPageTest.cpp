@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include "LinkCheckFixture.h"
 #include "db/Messages.h"
@@ -215,11 +216,11 @@ TEST_P(LinkCheckPage, AbbrechenStaysLiveAndKeepsTheShownReport) {
 TEST_P(LinkCheckPage, AnActionLinkClickedInTheViewReachesTheDispatch) {
     page->resize(1000, 600);
     page->show();
-    QSignalSpy geladen(page->WebBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy geladen(page->WebBrowser1(), &documents::BrowserView::loadFinished);
     aufbauen(false);
     ASSERT_TRUE(geladen.wait(20000));
     frage(db::mrYes);
-    page->WebBrowser1()->page()->runJavaScript(
+    qobject_cast<QWebEngineView*>(page->WebBrowser1()->engineView())->page()->runJavaScript(
         QStringLiteral("document.querySelector('a[href^=\"#VerknLoe(A\"]').click();"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return artikelLinks("A/1") == 0; }, 10000));
     EXPECT_EQ(artikelLinks("K-1"), 2);

@@ -7,7 +7,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include "app/AppState.h"
 #include "app/WaitPanel.h"
@@ -52,7 +51,7 @@ int main(int argc, char* argv[]) {
     QTextStream(stdout) << "Prüfung: " << timer.elapsed() << " ms, "
                         << page->letztePruefung().geprueft << " Dateien geprüft, "
                         << page->letztePruefung().ungueltige.size() << " ungültig\n";
-    QObject::connect(page->WebBrowser1(), &QWebEngineView::loadFinished, [&] {
+    QObject::connect(page->WebBrowser1(), &documents::BrowserView::loadFinished, [&] {
         QTimer::singleShot(1500, [&] {
             window.grab().save(out);
             a.quit();

@@ -4,9 +4,9 @@
 #include <QWebEnginePage>
 #include <functional>
 
-namespace documents {
+namespace webengine {
 
-// The page of a BrowserView: asks a filter before every navigation of the main frame, so
+// The page of the engine view: asks a filter before every navigation of the main frame, so
 // that action links of a report can be handled instead of followed, and remembers the
 // addresses its frames navigated to while the page loads.
 class BrowserPage : public QWebEnginePage {
@@ -27,4 +27,4 @@ private:
     QList<QUrl> m_frameAddresses;
 };
 
-}  // namespace documents
+}  // namespace webengine

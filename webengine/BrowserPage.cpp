@@ -1,6 +1,6 @@
 #include "BrowserPage.h"
 
-namespace documents {
+namespace webengine {
 
 BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent) {}
 
@@ -22,4 +22,4 @@ bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, 
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
-}  // namespace documents
+}  // namespace webengine
