@@ -4,6 +4,7 @@
 # BUILD_FOLDER is a Release build with the targets tolvana, tolvana-demo and
 # tolvana_empty_window (default build-rel). Runs under Xvfb, as a user's X server would
 # show the windows; TOLVANA_MESS_OFFSCREEN=1 uses Qt's offscreen platform instead.
+# TOLVANA_MESS_PROGRAM names another program file to measure (an older build, say).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-$HERE/../../build-rel}" && pwd)
@@ -17,7 +18,7 @@ DOC=$(find "$WORK/demo" -iname '*.pdf' -print -quit)
 [ -n "$DOC" ] || { echo "the demo holds no PDF document" >&2; exit 1; }
 
 export QTWEBENGINE_DISABLE_SANDBOX=1
-MESSEN=(python3 "$HERE/messen.py" --program "$BUILD/tolvana" --ini "$WORK/demo/DORNAT"
+MESSEN=(python3 "$HERE/messen.py" --program "${TOLVANA_MESS_PROGRAM:-$BUILD/tolvana}" --ini "$WORK/demo/DORNAT"
   --empty "$BUILD/bench/startup/tolvana_empty_window" --document "$DOC" --n "$N" --work "$WORK")
 if [ "${TOLVANA_MESS_OFFSCREEN:-0}" = 1 ]; then
   QT_QPA_PLATFORM=offscreen "${MESSEN[@]}"
