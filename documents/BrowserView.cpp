@@ -62,13 +62,23 @@ QStringList pluginCandidates() {
 // which loads the system's OpenGL driver at every start of the program; it is made here
 // instead, before the engine is loaded the first time. It stays for the run, as the
 // application's own would.
+QtMessageHandler previousMessageHandler = nullptr;
+
 void prepareSharedOpenGL() {
     if (qt_gl_global_share_context()) return;
     auto* context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
+    // The views made from now on follow the attribute; Qt warns all the same that it came
+    // after the application, and that warning is left out.
+    previousMessageHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("AA_ShareOpenGLContexts")))
+                previousMessageHandler(type, context, message);
+        });
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previousMessageHandler);
 }
 
 // Loaded once and kept for the run; the loader leaves the plugin in memory.
