@@ -8,11 +8,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QCheckBox>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 #include <memory>
 
 #include "BenchWorld.h"
 #include "db/QueryOps.h"
+#include "db/ResultRows.h"
 #include "db/TableNames.h"
 #include "vouchers/TBelegDoksPage.h"
 
@@ -46,6 +50,13 @@ vouchers::TBelegDoksPage* VoucherPage(benchmark::State& st, QSqlDatabase* databa
     st.SetLabel(bench::DbKindName(kind));
     if (database) *database = w->state.connection.database();
     return page.get();
+}
+
+double ThreadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
 }
 
 struct Fetched {
@@ -94,6 +105,49 @@ void BM_BelegListReload(benchmark::State& st)
     st.counters["rows"] = page->qryDokumentBelege().recordCount();
 }
 
+// The query layer alone, on the page's statement: what the page adds on top of it is the
+// difference to BM_BelegListReload.
+void BM_QueryOpenOnly(benchmark::State& st)
+{
+    vouchers::TBelegDoksPage* page = VoucherPage(st);
+    if (!page) return;
+    page->BelegDokumenteLaden(0);
+    db::Query q(page->qryDokumentBelege().connection());
+    for (auto _ : st) {
+        db::QueryOpenSql(q, page->qryDokumentBelege().sql);
+        benchmark::DoNotOptimize(q.recordCount());
+    }
+    st.counters["rows"] = q.recordCount();
+}
+
+// Filling the compact row store alone, from values fetched beforehand: its share of a reload.
+void BM_RowStoreFill(benchmark::State& st)
+{
+    QSqlDatabase database;
+    vouchers::TBelegDoksPage* page = VoucherPage(st, &database);
+    if (!page) return;
+    QSqlQuery q(database);
+    q.setForwardOnly(true);
+    if (!q.exec(StatementOf(page))) {
+        st.SkipWithError(qPrintable(q.lastError().text()));
+        return;
+    }
+    const int columns = q.record().count();
+    std::vector<QVariant> values;
+    while (q.next())
+        for (int c = 0; c < columns; ++c) values.push_back(q.value(c));
+    db::ResultRows rows;
+    for (auto _ : st) {
+        rows.reset(columns);
+        for (size_t i = 0; i < values.size(); i += size_t(columns)) {
+            for (int c = 0; c < columns; ++c) rows.append(c, values[i + size_t(c)]);
+            rows.endRow();
+        }
+        rows.finish();
+    }
+    st.counters["rows"] = rows.rowCount();
+}
+
 void BM_DirectExecuteAndFetch(benchmark::State& st)
 {
     QSqlDatabase database;
@@ -113,29 +167,48 @@ void BM_DirectExecuteAndFetch(benchmark::State& st)
 }
 
 // The result itself: the page's reload divided by executing and fetching the same
-// statement directly, both timed in turn within each iteration; and the bytes the list
-// holds for its rows divided by the raw size of their values.
+// statement directly, timed in turn within each iteration (in alternating order, so that
+// neither always runs on a warmer cache). Other work on the machine only ever adds time, so
+// the ratio is that of the fastest runs; the median of the pairs is printed beside it. And
+// the bytes the list holds for its rows divided by the raw size of their values.
 void BM_ReloadToDirectRatio(benchmark::State& st)
 {
     QSqlDatabase database;
     vouchers::TBelegDoksPage* page = VoucherPage(st, &database);
     if (!page) return;
     const QString statement = StatementOf(page);
-    qint64 reloadNs = 0, directNs = 0;
+    std::vector<double> reloads, directs, pairs, reloadsCpu, directsCpu;
     QElapsedTimer clock;
     for (auto _ : st) {
-        clock.start();
-        page->BelegDokumenteLaden(0);
-        reloadNs += clock.nsecsElapsed();
-        clock.start();
-        QString error;
-        if (ExecuteAndFetch(database, statement, &error).rows < 0) {
-            st.SkipWithError(qPrintable(error));
-            return;
+        double reloadNs = 0, directNs = 0;
+        for (int step = 0; step < 2; ++step) {
+            const bool reloadNow = (step == 0) == (reloads.size() % 2 == 0);
+            const double cpu = ThreadCpuNs();
+            clock.start();
+            if (reloadNow) {
+                page->BelegDokumenteLaden(0);
+                reloadNs = double(clock.nsecsElapsed());
+                reloadsCpu.push_back(ThreadCpuNs() - cpu);
+            } else {
+                QString error;
+                if (ExecuteAndFetch(database, statement, &error).rows < 0) {
+                    st.SkipWithError(qPrintable(error));
+                    return;
+                }
+                directNs = double(clock.nsecsElapsed());
+                directsCpu.push_back(ThreadCpuNs() - cpu);
+            }
         }
-        directNs += clock.nsecsElapsed();
+        reloads.push_back(reloadNs);
+        directs.push_back(directNs);
+        pairs.push_back(reloadNs / directNs);
     }
-    if (directNs > 0) st.counters["ratio"] = double(reloadNs) / double(directNs);
+    std::sort(pairs.begin(), pairs.end());
+    const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    st.counters["ratio"] = fastest(reloads) / fastest(directs);
+    st.counters["ratio_median"] = pairs[pairs.size() / 2];
+    // The program's own processor time (SQLite works inside it; MariaDB's server does not count).
+    st.counters["cpu_ratio"] = fastest(reloadsCpu) / fastest(directsCpu);
     QString error;
     const Fetched f = ExecuteAndFetch(database, statement, &error, true);
     const qint64 held = page->qryDokumentBelege().rowMemory();
@@ -149,8 +222,10 @@ void BM_ReloadToDirectRatio(benchmark::State& st)
 const bool registered = [] {
     for (const bench::DbKind kind : {bench::DbKind::SQLite, bench::DbKind::MariaDB}) {
         benchmark::RegisterBenchmark("BM_BelegListReload", BM_BelegListReload)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(3.0);
+        benchmark::RegisterBenchmark("BM_QueryOpenOnly", BM_QueryOpenOnly)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(3.0);
+        benchmark::RegisterBenchmark("BM_RowStoreFill", BM_RowStoreFill)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(2.0);
         benchmark::RegisterBenchmark("BM_DirectExecuteAndFetch", BM_DirectExecuteAndFetch)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(3.0);
-        benchmark::RegisterBenchmark("BM_ReloadToDirectRatio", BM_ReloadToDirectRatio)->Arg(int(kind))->Unit(benchmark::kMillisecond)->MinTime(6.0);
+        benchmark::RegisterBenchmark("BM_ReloadToDirectRatio", BM_ReloadToDirectRatio)->Arg(int(kind))->Unit(benchmark::kMillisecond)->Iterations(12);
     }
     return true;
 }();

@@ -49,7 +49,8 @@ bool World::create(DbKind kind, demo::DemoOptions options, QString* error)
             return false;
         }
         m_server = std::make_unique<testsupport::PrivateMariaDb>();
-        if (!m_server->create()) {
+        // The buffer pool of a default installation (128 MB), not the tests' small one.
+        if (!m_server->create(128)) {
             *error = m_server->error();
             return false;
         }

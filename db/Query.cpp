@@ -8,6 +8,7 @@
 #include "ConnectionLoss.h"
 #include "DbError.h"
 #include "Dialect.h"
+#include "SqliteRows.h"
 #include "ValueText.h"
 
 namespace db {
@@ -46,7 +47,7 @@ bool Query::locate(const QString& field, const QVariant& value)
     const int col = fieldIndex(field);
     if (col < 0 || !m_open) return false;
     const QString wanted = ValueToText(value);
-    for (int r = 0; r < m_rowCount; ++r) {
+    for (int r = 0; r < m_rows.rowCount(); ++r) {
         if (ValueToText(valueAt(r, col)) == wanted) {
             moveTo(r);
             return true;
@@ -60,24 +61,13 @@ QVariant Query::value(const QString& field) const
     const int col = fieldIndex(field);
     if (col < 0)
         throw DbError(QStringLiteral("Feld '%1' nicht gefunden").arg(field));
-    if (!m_open || m_row < 0 || m_row >= m_rowCount) return {};
+    if (!m_open || m_row < 0 || m_row >= m_rows.rowCount()) return {};
     return valueAt(m_row, col);
 }
 
-QVariant Query::valueAt(int row, int column) const
-{
-    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_fields.size()) return {};
-    return m_values.at(qsizetype(row) * m_fields.size() + column);
-}
+QVariant Query::valueAt(int row, int column) const { return m_open ? m_rows.value(row, column) : QVariant(); }
 
-qint64 Query::rowMemory() const
-{
-    // Each value is a QVariant; a text adds its heap block (header, UTF-16 units, allocator overhead).
-    qint64 bytes = qint64(m_values.capacity()) * qint64(sizeof(QVariant));
-    for (const QVariant& v : m_values)
-        if (v.typeId() == QMetaType::QString) bytes += 16 + 16 + 2 * (qint64(v.toString().capacity()) + 1);
-    return bytes;
-}
+qint64 Query::rowMemory() const { return m_rows.memory(); }
 
 static QSqlDatabase databaseOf(Connection* connection)
 {
@@ -98,8 +88,34 @@ static DbError statementError(Connection* connection, const QSqlError& error, bo
 
 void Query::openStatement(const QString& statement)
 {
-    close();
-    QSqlQuery q(databaseOf(m_connection));
+    ResultRows spare;
+    closeInto(&spare);
+    const QSqlDatabase database = databaseOf(m_connection);
+    // The blocks of the last result hold the new one: a list loaded again is mostly as large.
+    m_rows = std::move(spare);
+    try {
+        QSqlError error;
+        QStringList fields;
+        switch (FetchSqliteRows(database, statement, fields, m_rows, error)) {
+        case SqliteFetch::Failed: throw statementError(m_connection, error, false);
+        case SqliteFetch::Done: m_fields = fields; break;
+        case SqliteFetch::NotSqlite: fetchThroughDriver(database, statement); break;
+        }
+    } catch (const DbError&) {
+        m_rows.clear();
+        m_fields.clear();
+        throw;
+    }
+    m_open = true;
+    m_row = m_rows.rowCount() == 0 ? -1 : 0;
+    m_eof = m_bof = m_rows.rowCount() == 0;
+    emit afterOpen();
+    emit afterScroll();
+}
+
+void Query::fetchThroughDriver(const QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery q(database);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q.exec(statement)) throw statementError(m_connection, q.lastError(), false);
@@ -107,40 +123,27 @@ void Query::openStatement(const QString& statement)
     const int n = rec.count();
     m_fields.clear();
     for (int i = 0; i < n; ++i) m_fields << rec.fieldName(i);
+    m_rows.reset(n);
     // SQLite keeps dates as ISO texts: a column counts as a date column when its first
-    // non-empty text looks like one, so the other columns are not parsed row by row.
-    enum : char { Unknown, Plain, Dates };
-    std::vector<char> kind(size_t(n), SqlDialect() == DialectSqlite ? Unknown : Plain);
+    // non-empty value is a text that looks like one, so the other columns are not parsed row
+    // by row. Its texts become dates when they are read.
+    std::vector<bool> undecided(size_t(n), SqlDialect() == DialectSqlite);
+    int open = SqlDialect() == DialectSqlite ? n : 0;
     while (q.next()) {
         for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            if (kind[size_t(i)] != Plain && !v.isNull()) {
-                if (kind[size_t(i)] == Unknown) {
-                    if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) {
-                        m_values.push_back(std::move(v));
-                        continue;
-                    }
-                    const QVariant converted = SqliteValue(v);
-                    kind[size_t(i)] = converted.typeId() == v.typeId() ? Plain : Dates;
-                    v = converted;
-                } else {
-                    v = SqliteValue(v);
-                }
+            const QVariant v = q.value(i);
+            if (open > 0 && undecided[size_t(i)] && !v.isNull() &&
+                !(v.typeId() == QMetaType::QString && v.toString().isEmpty())) {
+                undecided[size_t(i)] = false;
+                --open;
+                if (SqliteValue(v).typeId() != v.typeId()) m_rows.setSqliteDates(i);
             }
-            m_values.push_back(std::move(v));
+            m_rows.append(i, v);
         }
-        ++m_rowCount;
+        m_rows.endRow();
     }
-    if (q.lastError().isValid()) {
-        m_values.clear();
-        m_rowCount = 0;
-        throw statementError(m_connection, q.lastError(), false);
-    }
-    m_open = true;
-    m_row = m_rowCount == 0 ? -1 : 0;
-    m_eof = m_bof = m_rowCount == 0;
-    emit afterOpen();
-    emit afterScroll();
+    if (q.lastError().isValid()) throw statementError(m_connection, q.lastError(), false);
+    m_rows.finish();
 }
 
 void Query::execStatement(const QString& statement)
@@ -150,13 +153,19 @@ void Query::execStatement(const QString& statement)
     if (!q.exec(statement)) throw statementError(m_connection, q.lastError(), true);
 }
 
-void Query::close()
+void Query::close() { closeInto(nullptr); }
+
+void Query::closeInto(ResultRows* spare)
 {
     if (!m_open) return;
     emit beforeClose();
     m_open = false;
-    m_values.clear();
-    m_rowCount = 0;
+    if (spare) {
+        *spare = std::move(m_rows);
+        m_rows = ResultRows();
+    } else {
+        m_rows.clear();
+    }
     m_fields.clear();
     m_row = -1;
     m_eof = m_bof = true;

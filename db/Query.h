@@ -1,8 +1,11 @@
 #pragma once
 #include <QObject>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include "ResultRows.h"
 
 namespace db {
 
@@ -24,7 +27,7 @@ public:
     QString statementText() const { return sql.join(QStringLiteral("\r\n")); }
 
     bool isOpen() const { return m_open; }
-    int recordCount() const { return m_open ? m_rowCount : 0; }
+    int recordCount() const { return m_open ? m_rows.rowCount() : 0; }
     int fieldCount() const { return int(m_fields.size()); }
     QString fieldName(int index) const { return m_fields.value(index); }
     QStringList fieldNames() const { return m_fields; }
@@ -62,11 +65,15 @@ signals:
     void afterScroll();
 
 private:
+    // Closes; the blocks of the rows go to `spare` (for the next result) instead of being freed.
+    void closeInto(ResultRows* spare);
+    // Fills the rows through the Qt driver (every database but SQLite); throws DbError.
+    void fetchThroughDriver(const QSqlDatabase& database, const QString& statement);
+
     Connection* m_connection = nullptr;
     bool m_open = false;
     QStringList m_fields;
-    QVector<QVariant> m_values;  // row after row, fieldCount() values each
-    int m_rowCount = 0;
+    ResultRows m_rows;
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;

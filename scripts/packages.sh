@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6svg6 qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-mysql libqt6sql6-odbc
+  libqt6sql6-sqlite libsqlite3-dev libqt6sql6-mysql libqt6sql6-odbc
   mariadb-server mariadb-client odbc-mariadb tdsodbc unixodbc
   libsimpleini-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   libgmime-3.0-dev libetpan-dev dovecot-imapd sane-utils clang libfuzzer-14-dev

@@ -70,8 +70,9 @@ QString PrivateMariaDb::spec() const
     return QStringLiteral("host=127.0.0.1;port=%1;user=root;password=").arg(m_port);
 }
 
-bool PrivateMariaDb::create()
+bool PrivateMariaDb::create(int bufferPoolMb)
 {
+    m_bufferPoolMb = bufferPoolMb;
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("kein temporärer Ordner");
         return false;
@@ -128,7 +129,7 @@ bool PrivateMariaDb::startOnce()
                      QStringLiteral("--port=%1").arg(m_port), QStringLiteral("--bind-address=127.0.0.1"),
                      QStringLiteral("--user=root"), QStringLiteral("--pid-file=") + d + QStringLiteral("/mysqld.pid"),
                      QStringLiteral("--log-error=") + d + QStringLiteral("/err.log"), QStringLiteral("--skip-log-bin"),
-                     QStringLiteral("--innodb-buffer-pool-size=16M"), QStringLiteral("--character-set-server=utf8mb4"),
+                     QStringLiteral("--innodb-buffer-pool-size=%1M").arg(m_bufferPoolMb), QStringLiteral("--character-set-server=utf8mb4"),
                      QStringLiteral("--lower-case-table-names=1")});
     if (!m_server->waitForStarted(10000) || !waitUntilReady()) {
         m_error = QStringLiteral("mariadbd startete nicht auf Port %1").arg(m_port);

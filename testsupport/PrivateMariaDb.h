@@ -19,8 +19,9 @@ public:
     // Whether the server programs are installed (tests skip without them).
     static bool available();
 
-    // Creates the data folder and starts the server; false with error() set.
-    bool create();
+    // Creates the data folder and starts the server; false with error() set. Tests keep the
+    // buffer pool small; a benchmark gives the server the room of a default installation.
+    bool create(int bufferPoolMb = 16);
     // Stops the server and waits until its port no longer answers.
     bool stop();
     // Starts it again on the same data folder and port.
@@ -39,6 +40,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_server;
     int m_port = 0;
+    int m_bufferPoolMb = 16;
     QString m_error;
 };
 
