@@ -51,6 +51,12 @@ T readFixed(const char* data)
     return value;
 }
 
+template <typename T>
+const T& of(const QVariant& value)
+{
+    return *static_cast<const T*>(value.constData());
+}
+
 void appendUtf8(Bytes& data, const QString& text)
 {
     const qsizetype n = text.size();
@@ -168,20 +174,21 @@ void ResultRows::encode(Column& column, Tag tag, const QVariant& value)
 {
     Bytes& data = column.data;
     switch (tag) {
-    case Text: appendUtf8(data, *static_cast<const QString*>(value.constData())); break;
+    case Text: appendUtf8(data, of<QString>(value)); break;
     case ByteArray: {
         const QByteArray& bytes = *static_cast<const QByteArray*>(value.constData());
         data.append(bytes.constData(), size_t(bytes.size()));
         break;
     }
-    case Int:
-    case UInt:
-    case LongLong: appendInteger(data, tag == UInt ? int64_t(value.toUInt()) : value.toLongLong()); break;
-    case ULongLong: appendFixed(data, value.toULongLong()); break;
-    case Double: appendFixed(data, value.toDouble()); break;
-    case Bool: data.append(value.toBool() ? '\1' : '\0'); break;
-    case Date: appendInteger(data, value.toDate().toJulianDay()); break;
-    case Time: appendInteger(data, value.toTime().msecsSinceStartOfDay()); break;
+    // The tag names the exact type, so the value is read in place, not converted.
+    case Int: appendInteger(data, of<int>(value)); break;
+    case UInt: appendInteger(data, of<uint>(value)); break;
+    case LongLong: appendInteger(data, of<qlonglong>(value)); break;
+    case ULongLong: appendFixed(data, of<qulonglong>(value)); break;
+    case Double: appendFixed(data, of<double>(value)); break;
+    case Bool: data.append(of<bool>(value) ? '\1' : '\0'); break;
+    case Date: appendInteger(data, of<QDate>(value).toJulianDay()); break;
+    case Time: appendInteger(data, of<QTime>(value).msecsSinceStartOfDay()); break;
     case DateTime: {
         const QDateTime& dt = *static_cast<const QDateTime*>(value.constData());
         appendFixed(data, int32_t(dt.time().msecsSinceStartOfDay()));
