@@ -30,9 +30,11 @@ vouchers::TBelegDoksPage* VoucherPage(benchmark::State& st, QSqlDatabase* databa
     static std::unique_ptr<vouchers::TBelegDoksPage> page;
     static const bench::World* pageWorld = nullptr;
     const auto kind = bench::DbKind(st.range(0));
+    // The same world as the search benchmarks ask for, so all of them run in one process.
     demo::DemoOptions options;
     options.documentLinks = kLinks;
     options.writeFiles = false;
+    options.contacts = 100000;
     QString error;
     bench::World* w = bench::World::get(kind, options, &error);
     if (!w) {
