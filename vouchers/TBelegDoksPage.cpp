@@ -45,6 +45,7 @@
 #include "db/QueryOps.h"
 #include "db/ValueText.h"
 #include "search/TDlgSuchenUniversal.h"
+#include "search/TypingPause.h"
 #include "documents/BrowserView.h"
 #include "documents/LinkPath.h"
 #include "platform/Modal.h"
@@ -97,9 +98,7 @@ TBelegDoksPage::TBelegDoksPage(app::AppState& state, app::PageHost& host, QWidge
     });
     listeLeerHinweisAnzeigen();
 
-    m_searchTimer.setSingleShot(true);
-    m_searchTimer.setInterval(0);
-    connect(&m_searchTimer, &QTimer::timeout, this, &TBelegDoksPage::runPendingSearch);
+    m_searchPause = new search::TypingPause([this] { runPendingSearch(); }, this);
 }
 
 TBelegDoksPage::~TBelegDoksPage() = default;
@@ -765,6 +764,7 @@ bool TBelegDoksPage::eventFilter(QObject* watched, QEvent* event)
         case platform::VK_UP: step = -1; break;
         case platform::VK_NEXT: step = 10; break;
         case platform::VK_PRIOR: step = -10; break;
+        case platform::VK_RETURN: m_searchPause->runNow(); break;  // no wait for the pause
         default: break;
         }
         if (step != 0) {
@@ -778,7 +778,7 @@ bool TBelegDoksPage::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyRelease) {
         m_searchKeyDown = false;
         const int code = platform::VirtualKeyCode(static_cast<QKeyEvent*>(event));
-        if (code >= 48 || code == platform::VK_BACK || code == platform::VK_DELETE) m_searchTimer.start();
+        if (code >= 48 || code == platform::VK_BACK || code == platform::VK_DELETE) m_searchPause->typed();
     } else if (event->type() == QEvent::FocusOut) {
         m_searchKeyDown = false;
     }
@@ -789,7 +789,7 @@ void TBelegDoksPage::searchTextEdited(const QString& text)
 {
     // Typed text reloads on the key's release; a change made with the mouse (the clear
     // button, paste or delete from the context menu) has no key and reloads here.
-    if (!m_searchKeyDown) m_searchTimer.start();
+    if (!m_searchKeyDown) m_searchPause->typed();
     // The box shows what is typed in upper case.
     const QString upper = app::UpperCaseKeepLength(text);
     if (upper == text) return;
@@ -800,8 +800,8 @@ void TBelegDoksPage::searchTextEdited(const QString& text)
 
 void TBelegDoksPage::runPendingSearch()
 {
-    // Key releases that arrive while a reload runs (a message box of the preview lets
-    // events through) are folded into one reload after it, for the final text.
+    // Keys that arrive while any reload runs (a message box of the preview lets events
+    // through) are folded into one reload after it, for the final text.
     if (m_loading) {
         m_searchAfterLoad = true;
         return;
@@ -814,7 +814,7 @@ void TBelegDoksPage::endLoading()
     m_loading = false;
     if (m_searchAfterLoad) {
         m_searchAfterLoad = false;
-        m_searchTimer.start();
+        m_searchPause->typed();
     }
 }
 

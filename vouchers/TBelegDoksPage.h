@@ -32,6 +32,9 @@ class Query;
 namespace documents {
 class BrowserView;
 }
+namespace search {
+class TypingPause;
+}
 
 namespace vouchers {
 
@@ -196,7 +199,7 @@ private:
     BelegNummernPanel* m_header;
     BelegPreviewPane* panWebBrowser;
     QSplitter* m_treeSplitter = nullptr;
-    QTimer m_searchTimer;  // folds keystrokes that arrive during a reload into one reload
+    search::TypingPause* m_searchPause;  // the reload after typing waits for a pause in the keys
     bool m_loading = false;
     bool m_searchAfterLoad = false;  // a search key came during the running reload
     bool m_searchKeyDown = false;  // between a key's press and release in the search box
