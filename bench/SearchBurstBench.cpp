@@ -2,7 +2,7 @@
 // links) and in the contact search of the search dialog (100,000 contacts), on SQLite and
 // MariaDB: how many times the list reloads for the burst, how long after the first key the
 // list shows the result, and the last reload against executing and fetching its statement
-// directly. Run on its own: --benchmark_filter=Burst.
+// directly.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
