@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -25,11 +26,14 @@ namespace {
 constexpr int kLinks = 200000;
 
 // The page of a world, showing every link: the info node without the date filter.
+std::unique_ptr<vouchers::TBelegDoksPage> page;
+
 vouchers::TBelegDoksPage* VoucherPage(benchmark::State& st, QSqlDatabase* database = nullptr)
 {
-    static std::unique_ptr<vouchers::TBelegDoksPage> page;
-    static const bench::World* pageWorld = nullptr;
+    static bench::DbKind pageKind = bench::DbKind::SQLite;
     const auto kind = bench::DbKind(st.range(0));
+    // A page of the other database goes before that world does.
+    if (page && pageKind != kind) page.reset();
     // The same world as the search benchmarks ask for, so all of them run in one process.
     demo::DemoOptions options;
     options.documentLinks = kLinks;
@@ -41,9 +45,15 @@ vouchers::TBelegDoksPage* VoucherPage(benchmark::State& st, QSqlDatabase* databa
         st.SkipWithError(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(bench::DbKindName(kind)), error)));
         return nullptr;
     }
-    if (pageWorld != w || !page) {
+    if (!page) {
+        // Gone before the world and the application (post routines run last-added first).
+        static const bool closedAtQuit = [] {
+            qAddPostRoutine([] { page.reset(); });
+            return true;
+        }();
+        Q_UNUSED(closedAtQuit);
         page = std::make_unique<vouchers::TBelegDoksPage>(w->state, w->host);
-        pageWorld = w;
+        pageKind = kind;
         page->resize(1200, 800);
         page->show();
         page->chkAnzOptNurAbDatum->setChecked(false);

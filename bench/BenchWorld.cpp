@@ -1,5 +1,6 @@
 #include "BenchWorld.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,10 +14,19 @@ const char* DbKindName(DbKind kind) { return kind == DbKind::SQLite ? "SQLite" :
 
 World::~World() { state.connection.close(); }
 
+namespace {
+std::unique_ptr<World> current;
+}
+
 World* World::get(DbKind kind, const demo::DemoOptions& options, QString* error)
 {
-    static std::unique_ptr<World> current;
     static QString failed[2];
+    // Closed while the application still stands: the connection needs Qt's SQL parts.
+    static const bool closedAtQuit = [] {
+        qAddPostRoutine([] { current.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closedAtQuit);
     const int slot = kind == DbKind::SQLite ? 0 : 1;
     if (!failed[slot].isEmpty()) {
         *error = failed[slot];
