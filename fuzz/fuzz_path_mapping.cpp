@@ -89,7 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (&a != &b && normalisedPrefix(b.storedPrefix).startsWith(normalisedPrefix(a.storedPrefix), Qt::CaseInsensitive))
                 nested = true;
     if (!nested && plainRest(path.mid(bestPrefix.size()))) {
-        FUZZ_CHECK(platform::LocalPath(back) == local, stored, local, back);
+        // A local path that names a mapped folder itself is stored as its prefix ("S:\"),
+        // which names that folder with a closing separator: the same folder, spelt with "/".
+        const auto folderForm = [](QString p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };
+        const QString again = platform::LocalPath(back);
+        FUZZ_CHECK(again == local || (again.endsWith(QLatin1Char('/')) && again == folderForm(local)), stored, local, back);
         FUZZ_CHECK(platform::StoredPath(platform::LocalPath(back)) == back, stored, back);
     }
     return 0;
