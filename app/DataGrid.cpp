@@ -199,8 +199,8 @@ void DataGrid::loadLayout() {
     m_syncing = false;
 }
 
-void GridsEinrichten(QWidget* window, const QString& settingsFile, bool rowLines) {
-    for (DataGrid* grid : window->findChildren<DataGrid*>()) {
+void GridsEinrichten(QWidget* window, const QString& settingsFile, bool rowLines, QWidget* within) {
+    for (DataGrid* grid : (within ? within : window)->findChildren<DataGrid*>()) {
         grid->setFrameShape(QFrame::StyledPanel);
         if (grid->tag() >= 0) grid->setTag(1);
         grid->setLayoutStore(settingsFile,

@@ -74,8 +74,9 @@ private:
 };
 
 // Prepares every data grid of the window for the layout store (section window name +
-// "/" + grid name in the settings file).
-void GridsEinrichten(QWidget* window, const QString& settingsFile, bool rowLines);
+// "/" + grid name in the settings file). `within` limits it to the grids of one part of
+// the window (a page built after the others); null: all of them.
+void GridsEinrichten(QWidget* window, const QString& settingsFile, bool rowLines, QWidget* within = nullptr);
 // Loads the layout once, after the grid's query opened (tag 1), then sets the tag to 0.
 void GridLayoutLaden(DataGrid& grid);
 // Saves the layout before the query closes, when the user changed it (tag 1).

@@ -138,7 +138,8 @@ void TFrmMain::pageCreated(WorkPage* page) {
         page->applyRights(m_state.iRightLevel);
         LockControlsByRights(page, m_state.iRightLevel);
         page->readSettings();
-        gridsEinrichten(page);
+        // Its grids' layout sections are named after the main window, as the others' are.
+        GridsEinrichten(this, m_state.strUserFile, false, page);
     }
     // On the first start (no placement stored) the window grows to the page, within the
     // screen, as it would have had the page been there from the start.
@@ -147,18 +148,6 @@ void TFrmMain::pageCreated(WorkPage* page) {
     const QScreen* screen = this->screen();
     const int room = screen ? screen->availableGeometry().width() - 16 : needed;
     resize(qMax(width(), qMin(needed, room)), height());
-}
-
-// The grids of one page, set up as GridsEinrichten sets up those of the whole window:
-// their layout sections are named after the main window.
-void TFrmMain::gridsEinrichten(QWidget* page) {
-    for (DataGrid* grid : page->findChildren<DataGrid*>()) {
-        grid->setFrameShape(QFrame::StyledPanel);
-        if (grid->tag() >= 0) grid->setTag(1);
-        grid->setLayoutStore(m_state.strUserFile, objectName() + QLatin1Char('/') + grid->objectName());
-        grid->setRowLines(false);
-        if (grid->query() && grid->query()->isOpen()) GridLayoutLaden(*grid);
-    }
 }
 
 // Thresholds 4 and 5 on the voucher page's controls; the pages hear the level too.

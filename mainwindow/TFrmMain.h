@@ -64,7 +64,6 @@ private:
     void applyRights();
     void readUserSettings();
     void pageCreated(WorkPage* page);
-    void gridsEinrichten(QWidget* page);
     void showFirstPage();
     void sizeByCurrentPage(int current);
     void FormDestroy();
